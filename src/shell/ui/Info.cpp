@@ -1,0 +1,40 @@
+#include "shell/ui/Info.h"
+
+#include "shell/Vendor.h"
+#include "foundation/ui/Links.h"
+#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/ShellOpen.h"
+
+#include <QPushButton>
+
+TfrmInfo *frmInfo = nullptr;
+
+TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(473, 579))
+{
+    QWidget *c = canvas();
+    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, 473, 420), QColor(0xE8, 0xF0, 0xFA));
+    ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("info"), QRect(20, 16, 64, 64));
+    ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Informazioni sul programma"), QRect(96, 30, 360, 36), 16, true);
+    auto *about = ScreenKit::label(imgLogo, "imgLogoText",
+        QStringLiteral("Cantilog\n\nIl giornale dei lavori del cantiere, pagina per pagina, con "
+                       "l'inventario delle attrezzature e l'anagrafica dei lavoratori.\n\n"
+                       "Per informazioni e assistenza scrivere all'indirizzo qui sotto."),
+        QRect(24, 100, 425, 300), 12);
+    about->setWordWrap(true);
+    about->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    imgEmail = ScreenKit::image(c, "imgEmail", QStringLiteral("email"), QRect(24, 446, 44, 44));
+    lnkWeb = ScreenKit::label(c, "lnkWeb", QLatin1String(Vendor::kEmail), QRect(80, 454, 370, 28), 14);
+    btnChiudi = ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(176, 520, 120, 36), 12);
+    LinkColouring::install(lnkWeb, imgEmail, [this] { lnkWebClick(); });
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString TfrmInfo::mailTarget()
+{
+    return QStringLiteral("\"mailto:") + QLatin1String(Vendor::kEmail) + QStringLiteral("?subject=")
+           + QStringLiteral("Software Cantilog") + QStringLiteral("&body=")
+           + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")
+           + QLatin1Char('"');
+}
+
+void TfrmInfo::lnkWebClick() { TMisc::Open(mailTarget()); }
