@@ -50,7 +50,8 @@ constexpr const char *kOptions[] = {
 constexpr const char *kEnd[] = {"</table>", "</body>", "</html>"};
 
 constexpr char kCrLf[] = "\r\n";
-constexpr char kCellOpen[] = "<td style=\"text-align: left;\">";
+// sdnum="...;@" is the text format of LibreOffice Calc, which ignores x:str: "007" stays "007".
+constexpr char kCellOpen[] = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char kCellClose[] = "</td>\r\n";
 constexpr qsizetype kFlushBytes = 1 << 20;
 

@@ -106,7 +106,10 @@ QStringList texts(const QList<ListLine> &lines)
     return out;
 }
 
-QByteArray cell(const QByteArray &text) { return "<td style=\"text-align: left;\">" + text + "</td>"; }
+QByteArray cell(const QByteArray &text)
+{
+    return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + text + "</td>";
+}
 
 } // namespace
 

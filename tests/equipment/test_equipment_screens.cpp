@@ -627,8 +627,8 @@ void TestEquipmentScreens::exportWritesTheGridAndOffersToOpenIt()
     QCOMPARE(m_dialogs->texts(QStringLiteral("open")), QStringList{QUrl::fromLocalFile(file).toString()});
     const QByteArray bytes = Fixtures::readFile(file);
     QCOMPARE(bytes.count("\r\n"), 122); // 50 lines of head, 3 rows of 23, 3 closing
-    QVERIFY(bytes.contains("<td style=\"text-align: left;\">Livella laser</td>"));
-    QVERIFY(bytes.contains("<td style=\"text-align: left;\">S\xEC</td>"));
+    QVERIFY(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Livella laser</td>"));
+    QVERIFY(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">S\xEC</td>"));
 }
 
 void TestEquipmentScreens::exportAnswersAndFailures()
@@ -664,7 +664,7 @@ void TestEquipmentScreens::exportOfAnEmptyArchive()
     m_dialogs->confirmations.append({true, false});
     screen.cmdEsportaClick();
     const QByteArray bytes = Fixtures::readFile(m_folder->file(QStringLiteral("Attrezzature.xls")));
-    QCOMPARE(bytes.count("<td style=\"text-align: left;\"></td>"), 10 * 21);
+    QCOMPARE(bytes.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\"></td>"), 10 * 21);
 }
 
 void TestEquipmentScreens::cardPrintsTheControlsAsShown()

@@ -58,7 +58,10 @@ Record editorTexts(const Fields &changes)
     return r;
 }
 
-QByteArray cell(const QByteArray &text) { return "<td style=\"text-align: left;\">" + text + "</td>\r\n"; }
+QByteArray cell(const QByteArray &text)
+{
+    return "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">" + text + "</td>\r\n";
+}
 
 } // namespace
 

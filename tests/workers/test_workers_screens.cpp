@@ -844,8 +844,8 @@ void TestWorkersScreens::exportTheRegistry()
     const QByteArray bytes = Fixtures::readFile(file);
     QCOMPARE(bytes.count("\r\n"), 138);
     QVERIFY(bytes.contains("<x:Name>Personale Interno</x:Name>"));
-    QVERIFY(bytes.contains("<td style=\"text-align: left;\">Rossi Mario</td>"));
-    QVERIFY(bytes.contains("<td style=\"text-align: left;\">patente C</td>"));
+    QVERIFY(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Rossi Mario</td>"));
+    QVERIFY(bytes.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">patente C</td>"));
     QVERIFY(!bytes.contains("Tempo determinato"));
     QVERIFY(!bytes.contains("1500,00"));
     QCOMPARE(m_dialogs->texts(QStringLiteral("confirmation")).size(), 2);
@@ -864,7 +864,7 @@ void TestWorkersScreens::exportAnEmptyRegistry()
     });
     click(m_editor->cmdEsporta);
     const QByteArray bytes = Fixtures::readFile(m_folder->file(QStringLiteral("Personale_Interno.xls")));
-    QCOMPARE(bytes.count("<td style=\"text-align: left;\"></td>"), 10 * 25);
+    QCOMPARE(bytes.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\"></td>"), 10 * 25);
     QVERIFY(m_dialogs->texts(QStringLiteral("open")).isEmpty());
 }
 
