@@ -4,6 +4,9 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace Password {
@@ -66,6 +69,18 @@ std::optional<QString> unscramble(const QString &hex)
 
 QString storePath() { return ProgramFolder::file(QString::fromLatin1(kStoreFile)); }
 
+bool storeExists() { return QFileInfo::exists(storePath()); }
+
+QString storeMissingMessage()
+{
+    return QStringLiteral("Attenzione: nella cartella del programma manca l'archivio della password \"%1\", "
+                          "quindi la password non può essere verificata.\r\n\r\nPer ripristinarlo copiare in %2 "
+                          "il file %1 di una nuova installazione (in /usr/share/cantilog/ o nella cartella assets/ "
+                          "dei sorgenti) oppure reinstallare il software: la password tornerà quella iniziale, %3.")
+        .arg(QString::fromLatin1(kStoreFile), QDir::toNativeSeparators(ProgramFolder::path()),
+             QString::fromLatin1(kInitialPassword));
+}
+
 std::optional<QString> readStored()
 {
     IniFile store(storePath());
@@ -95,6 +110,8 @@ bool isStorable(const QString &password)
 
 LoginResult login(const QString &entry)
 {
+    if (!storeExists())
+        return LoginResult::StoreMissing;
     const std::optional<QString> stored = readStored();
     if (!stored)
         return LoginResult::ReadFailure;
@@ -110,6 +127,8 @@ QString loginMessage(LoginResult result)
         return {};
     case LoginResult::Wrong:
         return QStringLiteral("Attenzione: password errata.");
+    case LoginResult::StoreMissing:
+        return storeMissingMessage();
     case LoginResult::ReadFailure:
         break;
     }
@@ -119,6 +138,8 @@ QString loginMessage(LoginResult result)
 
 ChangeResult change(const QString &oldEntry, const QString &newEntry, const QString &confirmation)
 {
+    if (!storeExists())
+        return ChangeResult::StoreMissing;
     const std::optional<QString> stored = readStored();
     if (!stored)
         return ChangeResult::Failure;
@@ -146,6 +167,8 @@ QString changeMessage(ChangeResult result)
     case ChangeResult::NotStorable:
         return QStringLiteral("Attenzione: la nuova password contiene caratteri non ammessi. "
                               "E' necessario reinserire entrambi i valori.");
+    case ChangeResult::StoreMissing:
+        return storeMissingMessage();
     case ChangeResult::Failure:
         break;
     }

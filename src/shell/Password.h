@@ -26,6 +26,9 @@ QString scramble(const QString &plain);
 std::optional<QString> unscramble(const QString &hex);
 
 QString storePath();
+bool storeExists();
+// Names the missing store and how to put back the one of a new installation.
+QString storeMissingMessage();
 // The stored password, unscrambled and trimmed; empty when the store or its key is missing;
 // nothing when the store cannot be read or its value is not hexadecimal.
 std::optional<QString> readStored();
@@ -37,12 +40,13 @@ QString normalised(const QString &entry);
 // Characters beyond U+00FF cannot be stored (only their low 8 bits would be).
 bool isStorable(const QString &password);
 
-enum class LoginResult { Accepted, Wrong, ReadFailure };
+// StoreMissing: no password store in the program folder; nothing is created in its place.
+enum class LoginResult { Accepted, Wrong, ReadFailure, StoreMissing };
 LoginResult login(const QString &entry);
 // The message of a refused login; empty for Accepted.
 QString loginMessage(LoginResult result);
 
-enum class ChangeResult { Changed, OldWrong, NotConfirmed, NotStorable, Failure };
+enum class ChangeResult { Changed, OldWrong, NotConfirmed, NotStorable, Failure, StoreMissing };
 ChangeResult change(const QString &oldEntry, const QString &newEntry, const QString &confirmation);
 QString changeMessage(ChangeResult result);
 

@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
 
+#include "foundation/ProgramFolder.h"
 #include "shell/Password.h"
 #include "shell/ui/Avvio.h"
 #include "shell/ui/CambiaPassword.h"
@@ -109,6 +110,7 @@ private slots:
     void login();
     void change_data();
     void change();
+    void missingStore();
     void unwritableStore();
 
     // The screens.
@@ -340,9 +342,9 @@ void TestPassword::login_data()
     QTest::newRow("300 characters") << longPassword(300) << longPassword(300).toLower() << R::Accepted;
     QTest::newRow("300 characters, last differs") << longPassword(300) << longPassword(299) + u'X' << R::Wrong;
     QTest::newRow("no store") << "<none>"
-                              << "cantilog" << R::Wrong;
+                              << "cantilog" << R::StoreMissing;
     QTest::newRow("no store, blank entry") << "<none>"
-                                           << " " << R::Wrong;
+                                           << " " << R::StoreMissing;
     QTest::newRow("empty stored, blank entry") << ""
                                                << "" << R::Wrong;
 }
@@ -416,6 +418,22 @@ void TestPassword::change()
         QCOMPARE(storeBytes(), before);
     else
         QCOMPARE(Password::login(newEntry), Password::LoginResult::Accepted);
+}
+
+void TestPassword::missingStore()
+{
+    QVERIFY(!QFileInfo::exists(Password::storePath()));
+    QCOMPARE(Password::login(QStringLiteral("cantilog")), Password::LoginResult::StoreMissing);
+    QCOMPARE(Password::change(QStringLiteral("cantilog"), QStringLiteral("nuova"), QStringLiteral("nuova")),
+             Password::ChangeResult::StoreMissing);
+    QVERIFY2(!QFileInfo::exists(Password::storePath()), "no store may be created in place of the missing one");
+    for (const QString &message : {Password::loginMessage(Password::LoginResult::StoreMissing),
+                                   Password::changeMessage(Password::ChangeResult::StoreMissing)}) {
+        QVERIFY2(message.contains(QLatin1String("unins000.dll")) && message.contains(QLatin1String("manca")),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(ProgramFolder::path())), qPrintable(message));
+        QVERIFY(!message.contains(QLatin1String("password errata")));
+    }
 }
 
 void TestPassword::unwritableStore()
@@ -536,12 +554,13 @@ void TestPassword::wrongPasswordRefused()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(frmPassword->txtPassword));
     QCOMPARE(visibleWindows(), QList<QWidget *>{frmPassword});
 
-    // Without a store no password opens the program.
+    // Without a store no password opens the program, and the message says that the store is missing.
     QVERIFY(QFile::remove(Password::storePath()));
     typeLogin(QStringLiteral("cantilog"));
     QTest::mouseClick(frmPassword->cmdOK, Qt::LeftButton);
-    QCOMPARE(dialogs.lastMessage(), QStringLiteral("Attenzione: password errata."));
+    QCOMPARE(dialogs.lastMessage(), Password::loginMessage(Password::LoginResult::StoreMissing));
     QCOMPARE(visibleWindows(), QList<QWidget *>{frmPassword});
+    QVERIFY(!QFile::exists(Password::storePath()));
 }
 
 void TestPassword::rightPasswordOpensStart_data()
@@ -744,8 +763,7 @@ void TestPassword::changeRefusals_data()
                                << QStringList{"txtPasswordOld"} << "txtPasswordOld";
     QTest::newRow("no store") << "cantilog"
                               << "nuova"
-                              << "nuova" << QByteArray() << "Attenzione: vecchia password errata."
-                              << QStringList{"txtPasswordOld"} << "txtPasswordOld";
+                              << "nuova" << QByteArray() << "STORE MISSING" << QStringList() << "";
     QTest::newRow("not confirmed") << "cantilog"
                                    << "nuova"
                                    << "nuove" << storeText(kCantilogHex) << notConfirmed << both << "txtPasswordNew";
@@ -777,6 +795,8 @@ void TestPassword::changeRefusals()
     ScriptedDialogs dialogs;
     if (!store.isEmpty())
         m_folder->write(QString::fromLatin1(Password::kStoreFile), store);
+    if (message == QLatin1String("STORE MISSING")) // it names the test's folder
+        message = Password::changeMessage(Password::ChangeResult::StoreMissing);
     frmPassword->show();
     frmPassword->btnCambiaPasswordClick();
     TfrmCambiaPassword *s = frmCambiaPassword;

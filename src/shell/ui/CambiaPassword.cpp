@@ -119,6 +119,7 @@ void TfrmCambiaPassword::cmdOKClick()
         txtPasswordNew->setFocus(Qt::OtherFocusReason);
         break;
     case ChangeResult::Failure:
+    case ChangeResult::StoreMissing:
         break;
     }
 }

@@ -9,24 +9,35 @@
 
 TfrmInfo *frmInfo = nullptr;
 
-TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(473, 440))
+TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(kWidth, kHeight))
 {
     QWidget *c = canvas();
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, 473, 290), QColor(0xE8, 0xF0, 0xFA));
+    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, kWidth, 0), QColor(0xE8, 0xF0, 0xFA));
     ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("info"), QRect(20, 16, 64, 64));
     ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Informazioni sul programma"), QRect(96, 30, 360, 36), 16,
                      true);
-    auto *about =
-        ScreenKit::label(imgLogo, "imgLogoText",
-                         QStringLiteral("Cantilog\n\nIl giornale dei lavori del cantiere, pagina per pagina, con "
-                                        "l'inventario delle attrezzature e l'anagrafica dei lavoratori.\n\n"
-                                        "Per informazioni e assistenza scrivere all'indirizzo qui sotto."),
-                         QRect(24, 100, 425, 170), 12);
+    auto *name =
+        ScreenKit::label(imgLogo, "imgLogoName", QStringLiteral("Cantilog"), QRect(24, 100, 425, 40), 20, true);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *about = ScreenKit::label(
+        imgLogo, "imgLogoText",
+        QStringLiteral("Il giornale dei lavori del cantiere, pagina per pagina, con l'inventario delle attrezzature "
+                       "e l'anagrafica dei lavoratori.\n\n"
+                       "Ogni pagina si stampa e si firma a fine giornata; gli archivi stanno nella cartella del "
+                       "programma, che più computer dell'ufficio possono condividere.\n\n"
+                       "Per informazioni e assistenza scrivere all'indirizzo qui sotto."),
+        QRect(24, 150, 425, 0), 12);
     about->setWordWrap(true);
     about->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    imgEmail = ScreenKit::image(c, "imgEmail", QStringLiteral("email"), QRect(24, 312, 44, 44));
-    lnkWeb = ScreenKit::label(c, "lnkWeb", QLatin1String(Vendor::kEmail), QRect(80, 320, 370, 28), 14);
-    btnChiudi = ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(176, 380, 120, 36), 12);
+    about->resize(about->width(), about->heightForWidth(about->width()));
+    imgLogo->resize(kWidth, about->geometry().bottom() + 1 + 24);
+
+    // The mail row stands midway between the header and Chiudi, which keeps a margin at the bottom.
+    const int buttonTop = kHeight - 24 - 40;
+    const int mailTop = (imgLogo->height() + buttonTop) / 2 - 22;
+    imgEmail = ScreenKit::image(c, "imgEmail", QStringLiteral("email"), QRect(24, mailTop, 44, 44));
+    lnkWeb = ScreenKit::label(c, "lnkWeb", QLatin1String(Vendor::kEmail), QRect(80, mailTop + 8, 370, 28), 14);
+    btnChiudi = ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(166, buttonTop, 140, 40), 12);
     LinkColouring::install(lnkWeb, imgEmail, [this] { lnkWebClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -9,6 +9,8 @@ class TfrmInfo : public SecondaryScreen {
     Q_OBJECT
 public:
     static constexpr const char *kCaption = " Informazioni su Cantilog";
+    static constexpr int kWidth = 473;
+    static constexpr int kHeight = 579;
     explicit TfrmInfo(QWidget *owner = nullptr);
 
     static QString mailTarget(); // the quoted mailto text handed to the shell
