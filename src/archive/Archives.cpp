@@ -16,4 +16,9 @@ QString accessFailureMessage()
                           "installazione del programma.");
 }
 
+QString noRecordMessage(qint64 position)
+{
+    return QStringLiteral("Attenzione: la scheda n. %1 non esiste in archivio.").arg(position);
+}
+
 } // namespace Archives

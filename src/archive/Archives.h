@@ -15,4 +15,6 @@ QString journalPath(const QString &journalName);
 
 // The one message for every failed archive operation.
 QString accessFailureMessage();
+// A record position beyond the last record of an archive.
+QString noRecordMessage(qint64 position);
 } // namespace Archives

@@ -64,11 +64,24 @@ Record Record::decode(const RecordLayout &layout, const char *bytes, bool raw)
     return r;
 }
 
-std::optional<Record> Record::read(const QString &archivePath, const RecordLayout &layout, qint64 position)
+std::optional<Record> Record::read(const QString &archivePath, const RecordLayout &layout, qint64 position,
+                                   bool *pastEnd)
 {
     ArchiveFile file(archivePath, layout.recordSize());
     QByteArray bytes;
-    if (position < 1 || !file.open() || !file.read(position, &bytes))
+    qint64 records = 0;
+    if (pastEnd)
+        *pastEnd = false;
+    if (position < 1 || !file.open())
+        return std::nullopt;
+    if (!file.count(&records))
+        return std::nullopt;
+    if (records < position) {
+        if (pastEnd)
+            *pastEnd = true;
+        return std::nullopt;
+    }
+    if (!file.read(position, &bytes))
         return std::nullopt;
     file.close();
     return decode(layout, bytes.constData());

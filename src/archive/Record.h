@@ -26,7 +26,10 @@ public:
     static QString decodeField(const RecordLayout &layout, const char *bytes, int field, bool raw = false);
     // The record stored at `position` (1-based) of the archive, as loaded into a screen;
     // nothing when the archive cannot be opened or has no record there.
-    static std::optional<Record> read(const QString &archivePath, const RecordLayout &layout, qint64 position);
+    // Nothing when the archive cannot be read or holds no record at `position`; `*pastEnd`, when
+    // given, tells the second case (a position beyond the last record) from the first.
+    static std::optional<Record> read(const QString &archivePath, const RecordLayout &layout, qint64 position,
+                                      bool *pastEnd = nullptr);
 
 private:
     const RecordLayout *m_layout;

@@ -26,9 +26,10 @@ QString printedAt(const QDate &day, const QTime &time)
 PdfResult writeRecordPdf(const QString &archivePath, const RecordLayout &layout, qint64 position,
                          Report::PreparedReport (*prepared)(const Record &), const QString &pdfPath)
 {
-    const std::optional<Record> record = Record::read(archivePath, layout, position);
+    bool pastEnd = false;
+    const std::optional<Record> record = Record::read(archivePath, layout, position, &pastEnd);
     if (!record)
-        return PdfResult::AccessFailed;
+        return pastEnd ? PdfResult::NoRecord : PdfResult::AccessFailed;
     return ReportRenderer::writePdf(prepared(*record), pdfPath) ? PdfResult::Done : PdfResult::OutputFailed;
 }
 

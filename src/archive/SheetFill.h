@@ -24,7 +24,7 @@ struct Row {
 // The foot line of a printed card: "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
 QString printedAt(const QDate &day, const QTime &time);
 
-enum class PdfResult { Done, AccessFailed, OutputFailed };
+enum class PdfResult { Done, NoRecord, AccessFailed, OutputFailed };
 // The card of the stored record at `position` (1-based), laid out by `prepared`, as a PDF file.
 PdfResult writeRecordPdf(const QString &archivePath, const RecordLayout &layout, qint64 position,
                          Report::PreparedReport (*prepared)(const Record &), const QString &pdfPath);

@@ -116,6 +116,9 @@ int pdfEquipment(const QStringList &args, Io &io)
     switch (EquipmentCard::writePdf(Archives::equipmentPath(), position, args.at(1))) {
     case EquipmentCard::Result::Done:
         return Success;
+    case EquipmentCard::Result::NoRecord:
+        printMessage(io.err, Archives::noRecordMessage(position));
+        return ProgramWarning;
     case EquipmentCard::Result::AccessFailed:
         return accessFailure(io);
     case EquipmentCard::Result::OutputFailed:

@@ -27,11 +27,14 @@ qint64 positionOf(const QString &text)
     return ok && p > 0 ? p : 0;
 }
 
-int journalResult(JournalPrint::Result r, const QString &out, Io &io)
+int journalResult(JournalPrint::Result r, qint64 position, const QString &out, Io &io)
 {
     switch (r) {
     case JournalPrint::Result::Done:
         return Success;
+    case JournalPrint::Result::NoPage:
+        printMessage(io.err, JournalPrint::noPageMessage(position));
+        return ProgramWarning;
     case JournalPrint::Result::Empty:
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
@@ -69,8 +72,8 @@ int pdfJournal(const QStringList &args, Io &io)
         return status;
     const QString out = args.at(2);
     if (all)
-        return journalResult(JournalPrint::writeJournalPdf(archive, out), out, io);
-    return journalResult(JournalPrint::writePagePdf(archive, position, out), out, io);
+        return journalResult(JournalPrint::writeJournalPdf(archive, out), 0, out, io);
+    return journalResult(JournalPrint::writePagePdf(archive, position, out), position, out, io);
 }
 
 // pdf title OUT
@@ -132,10 +135,11 @@ int rtfCommand(const QStringList &args, Io &io)
     const QString archive = journalArchive(args.at(0), io, &status);
     if (archive.isEmpty())
         return status;
-    const std::optional<Record> page = Record::read(archive, Layouts::journal(), position);
+    bool pastEnd = false;
+    const std::optional<Record> page = Record::read(archive, Layouts::journal(), position, &pastEnd);
     if (!page) {
-        printMessage(io.err, Archives::accessFailureMessage());
-        return AccessFailure;
+        printMessage(io.err, pastEnd ? JournalPrint::noPageMessage(position) : Archives::accessFailureMessage());
+        return pastEnd ? ProgramWarning : AccessFailure;
     }
     QString path;
     if (!JournalRtf::write(*page, &path)) {

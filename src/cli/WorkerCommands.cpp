@@ -67,6 +67,9 @@ int pdfWorker(const QStringList &args, Io &io)
     switch (WorkerCard::writePdf(Archives::workersPath(), position, args.at(1))) {
     case WorkerCard::Result::Done:
         return Success;
+    case WorkerCard::Result::NoRecord:
+        printMessage(io.err, Archives::noRecordMessage(position));
+        return ProgramWarning;
     case WorkerCard::Result::AccessFailed:
         printMessage(io.err, Archives::accessFailureMessage());
         return AccessFailure;

@@ -51,9 +51,10 @@ Report::PreparedReport prepared(const Record &page, const QString &position)
 
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath)
 {
-    const std::optional<Record> page = Record::read(archivePath, Layouts::journal(), position);
+    bool pastEnd = false;
+    const std::optional<Record> page = Record::read(archivePath, Layouts::journal(), position, &pastEnd);
     if (!page)
-        return Result::AccessFailed;
+        return pastEnd ? Result::NoPage : Result::AccessFailed;
     return ReportRenderer::writePdf(prepared(*page, QString::number(position)), pdfPath) ? Result::Done
                                                                                          : Result::OutputFailed;
 }
@@ -117,11 +118,19 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
     return saved.commit() ? Result::Done : Result::OutputFailed;
 }
 
+QString noPageMessage(qint64 position)
+{
+    return position > 0 ? QStringLiteral("Attenzione: la pagina n. %1 non esiste nel Cantilog.").arg(position)
+                        : QStringLiteral("Attenzione: la pagina indicata non esiste nel Cantilog.");
+}
+
 QString message(Result result)
 {
     switch (result) {
     case Result::Empty:
         return QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina.");
+    case Result::NoPage:
+        return noPageMessage(0);
     case Result::AccessFailed:
         return Archives::accessFailureMessage();
     case Result::OutputFailed:

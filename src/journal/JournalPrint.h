@@ -13,9 +13,12 @@ namespace JournalPrint {
 void fill(Report::Report &report, const Record &page, const QString &position);
 Report::PreparedReport prepared(const Record &page, const QString &position);
 
-enum class Result { Done, Empty, AccessFailed, OutputFailed, Cancelled };
+// NoPage: the position is beyond the journal's last page.
+enum class Result { Done, Empty, NoPage, AccessFailed, OutputFailed, Cancelled };
 // The program's message for a result that has one (empty for Done and Cancelled).
 QString message(Result result);
+// A page position beyond the journal's last page (0: the position is not named).
+QString noPageMessage(qint64 position);
 
 // One stored page (1-based position) as a PDF file.
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath);

@@ -131,6 +131,13 @@ Result existing(const QString &name)
         return r;
     }
     r.path = Archives::journalPath(name);
+    // As the chooser lists them, "NAME.CNT" is the journal NAME too.
+    if (!QFileInfo::exists(r.path))
+        for (const QString &item : list())
+            if (nameOfItem(item) == name) {
+                r.path = pathOfItem(item);
+                break;
+            }
     // Any entry of that name is left to the archive's own access (a folder fails there); a
     // dangling link counts as missing, as opening it would create its target.
     if (!QFileInfo::exists(r.path)) {

@@ -316,6 +316,7 @@ void TestApp::focusedButtonIsMarked()
 void TestApp::aboutScreenFitsItsText()
 {
     TfrmInfo info;
+    QCOMPARE(info.canvas()->size(), QSize(473, 579));
     auto *text = info.imgLogo->findChild<QLabel *>(QStringLiteral("imgLogoText"));
     QVERIFY(text);
     const int textBottom = text->y() + text->heightForWidth(text->width());

@@ -43,6 +43,9 @@ private slots:
     void workerCommands_data();
     void workerCommands();
     void workerExportAndCard();
+    void positionsPastTheEnd_data();
+    void positionsPastTheEnd();
+    void journalFileInCapitals();
 };
 
 void TestCli::appendThenDumpRoundTrips_data()
@@ -365,7 +368,8 @@ void TestCli::equipmentExportAndCard()
     QCOMPARE(exported.status, 0);
     QCOMPARE(exported.out, folder.file("Attrezzature.xls") + '\n');
     QCOMPARE(folder.read("Attrezzature.xls"), folder.read("atteso.xls"));
-    QVERIFY(folder.read("Attrezzature.xls").contains("<td style=\"text-align: left;\">S\xEC</td>\r\n"));
+    QVERIFY(
+        folder.read("Attrezzature.xls").contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">S\xEC</td>\r\n"));
 
     // A file in the way that cannot be replaced.
     QVERIFY(QFile::remove(folder.file("Attrezzature.xls")));
@@ -383,11 +387,58 @@ void TestCli::equipmentExportAndCard()
     const QByteArray bytes = Fixtures::readFile(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
     QCOMPARE(Fixtures::countPdfPages(bytes), 1);
+}
 
-    const Run missing = cli(withFolder(folder, {"pdf", "equipment", "5", folder.file("no.pdf")}));
-    QCOMPARE(missing.status, 3);
-    QVERIFY(missing.err.startsWith("Attenzione: il sistema non permette di accedere all'archivio."));
-    QVERIFY(!QFile::exists(folder.file("no.pdf")));
+void TestCli::positionsPastTheEnd_data()
+{
+    QTest::addColumn<QStringList>("args"); // OUT stands for the PDF file
+    QTest::addColumn<QString>("message");
+    const QString page = QStringLiteral("Attenzione: la pagina n. 99 non esiste nel Cantilog.\n");
+    const QString record = QStringLiteral("Attenzione: la scheda n. 99 non esiste in archivio.\n");
+    QTest::newRow("rtf") << QStringList{"rtf", "Via Roma", "99"} << page;
+    QTest::newRow("pdf journal") << QStringList{"pdf", "journal", "Via Roma", "99", "OUT"} << page;
+    QTest::newRow("pdf equipment") << QStringList{"pdf", "equipment", "99", "OUT"} << record;
+    QTest::newRow("pdf worker") << QStringList{"pdf", "worker", "99", "OUT"} << record;
+}
+
+// A position beyond the last record is the program's own warning, not an access failure.
+void TestCli::positionsPastTheEnd()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    TestFolder folder;
+    QCOMPARE(cli(withFolder(folder, {"create-journal", "Via Roma"})).status, 0);
+    QCOMPARE(cli(withFolder(folder, {"append", "journal", "Via Roma"}), "[{\"Numero\": \"1\"}]").status, 0);
+    QCOMPARE(cli(withFolder(folder, {"append", "equipment"}), QJsonDocument(inventory()).toJson()).status, 0);
+    appendWorkers(folder);
+    const QString out = folder.file("no.pdf");
+    if (args.contains("OUT"))
+        args.replace(args.indexOf("OUT"), out);
+    const Run r = cli(withFolder(folder, args));
+    QCOMPARE(r.err, message);
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(!QFile::exists(folder.file("Cantilog.rtf")));
+}
+
+// A journal file named in capitals is listed by the chooser and found by its name.
+void TestCli::journalFileInCapitals()
+{
+    TestFolder folder;
+    QCOMPARE(cli(withFolder(folder, {"create-journal", "Scuola"})).status, 0);
+    QVERIFY(QFile::rename(folder.file("Scuola.cnt"), folder.file("Scuola.CNT")));
+    QCOMPARE(cli(withFolder(folder, {"journals"})).out, QStringLiteral("Scuola.CNT\n"));
+    const Run appended = cli(withFolder(folder, {"append", "journal", "Scuola"}), "[{\"Numero\": \"7\"}]");
+    QCOMPARE(appended.status, 0);
+    QCOMPARE(appended.out, QStringLiteral("1\n"));
+    QVERIFY(!QFile::exists(folder.file("Scuola.cnt")));
+    QCOMPARE(folder.read("Scuola.CNT").size(), Layouts::journal().recordSize());
+    const Run dump = cli(withFolder(folder, {"dump", "journal", "Scuola"}));
+    QCOMPARE(dump.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(dump.out.toUtf8()).array().at(0).toObject().value("Numero").toString(), "7");
+    QCOMPARE(cli(withFolder(folder, {"pdf", "journal", "Scuola", "1", folder.file("p.pdf")})).status, 0);
+    QCOMPARE(cli(withFolder(folder, {"rtf", "Scuola", "1"})).status, 0);
 }
 
 void TestCli::workerCommands_data()
@@ -407,7 +458,7 @@ void TestCli::workerCommands_data()
     QTest::newRow("contracts on 09/06/2024")
         << QStringList{"--today", "9/6/2024", "summary", "contracts"} << 0 << QStringList{"Bianchi"};
     QTest::newRow("contracts, extra argument") << QStringList{"summary", "contracts", "x"} << 2 << QStringList{};
-    QTest::newRow("card of no record") << QStringList{"pdf", "worker", "4", "out.pdf"} << 3 << QStringList{};
+    QTest::newRow("card of no record") << QStringList{"pdf", "worker", "4", "out.pdf"} << 1 << QStringList{};
     QTest::newRow("card, bad position") << QStringList{"pdf", "worker", "0", "out.pdf"} << 2 << QStringList{};
 }
 
@@ -443,7 +494,7 @@ void TestCli::workerExportAndCard()
     QCOMPARE(exported.out, folder.file("Personale_Interno.xls").toUtf8() + "\n");
     const QByteArray sheet = folder.read("Personale_Interno.xls");
     QCOMPARE(sheet.count("\r\n"), 54 + 3 * 27 + 3);
-    QVERIFY(sheet.contains("<td style=\"text-align: left;\">Bianchi Luca</td>\r\n"));
+    QVERIFY(sheet.contains("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">Bianchi Luca</td>\r\n"));
     QVERIFY(!sheet.contains("Stagionale")); // contract data never reach the file
 
     const Run card = cli(withFolder(folder, {"pdf", "worker", "3", folder.file("scheda.pdf")}));

@@ -813,7 +813,7 @@ void TestReport::journalPdf()
     const QString one = folder.file(QStringLiteral("one.pdf"));
     QCOMPARE(JournalPrint::writePagePdf(archive, 2, one), JournalPrint::Result::Done);
     QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(one)), 1);
-    QCOMPARE(JournalPrint::writePagePdf(archive, 5, one), JournalPrint::Result::AccessFailed);
+    QCOMPARE(JournalPrint::writePagePdf(archive, 5, one), JournalPrint::Result::NoPage);
     QCOMPARE(JournalPrint::writePagePdf(archive, 1, folder.file(QStringLiteral("no/such/dir.pdf"))),
              JournalPrint::Result::OutputFailed);
 }
@@ -871,8 +871,8 @@ void TestReport::cliPdf()
     QCOMPARE(r.status, 0);
     QCOMPARE(Fixtures::countPdfPages(folder.read("a.pdf")), 3);
     r = CliRunner::inProcess({"--folder", f, "pdf", "journal", "Cantiere", "9", f + "x.pdf"});
-    QCOMPARE(r.status, 3);
-    QVERIFY(r.err.startsWith(QLatin1String("Attenzione: il sistema non permette di accedere all'archivio.\n")));
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.err, QStringLiteral("Attenzione: la pagina n. 9 non esiste nel Cantilog.\n"));
     folder.write("Vuoto.cnt", QByteArray());
     r = CliRunner::inProcess({"--folder", f, "pdf", "journal", "Vuoto", "all", f + "v.pdf"});
     QCOMPARE(r.status, 1);
@@ -924,7 +924,7 @@ void TestReport::cliRtf()
     QCOMPARE(doc, JournalRtf::document(page));
     QVERIFY(doc.contains("OSSERVAZIONI E ISTRUZIONI:\\b0\\f1  \\f0 \\{a\\}\\line b\\\\c\\par"));
     r = CliRunner::inProcess({"--folder", folder.path(), "rtf", "Cantiere", "3"});
-    QCOMPARE(r.status, 3);
+    QCOMPARE(r.status, 1);
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
     QFile::remove(folder.file(QStringLiteral("Cantilog.rtf")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Cantilog.rtf")));

@@ -38,6 +38,7 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
     case JournalPrint::Result::Cancelled:
         return false;
     case JournalPrint::Result::Empty:
+    case JournalPrint::Result::NoPage:
         Ui::warning(parent, JournalPrint::message(r));
         break;
     case JournalPrint::Result::AccessFailed:
