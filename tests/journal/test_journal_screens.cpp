@@ -8,6 +8,7 @@
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
+#include "foundation/ui/ButtonKeys.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/Guida.h"
 #include "foundation/ui/ScreenKit.h"
@@ -131,6 +132,7 @@ private slots:
     void chooserNameWithDots();
     void chooserCancelReturnsToStart();
     void chooserOpensTheListedFileItself();
+    void chooserRowOpensByEnter();
 
     void editorOpensOnTheLastPage();
     void editorOpensAnEmptyJournalOnANewPage();
@@ -163,6 +165,8 @@ private slots:
     void attachmentsWriteBackByCallerKey_data();
     void attachmentsWriteBackByCallerKey();
     void attachmentsTabOrder();
+    // Last: it installs the program's application-wide button keys.
+    void chooserPicturesByKeyboard();
 
 private:
     void openJournal(const QString &item);
@@ -591,6 +595,51 @@ void TestJournalScreens::chooserCancelReturnsToStart()
     QVERIFY(!m_chooser->isVisible());
     QVERIFY(m_start->isVisible());
     QVERIFY(!m_editor->isVisible());
+}
+
+// Enter on a row opens that journal (a double-click activates the row the same way).
+void TestJournalScreens::chooserRowOpensByEnter()
+{
+    m_folder->write(QStringLiteral("Uno.cnt"), QByteArray());
+    m_folder->write(QStringLiteral("Due.cnt"), QByteArray());
+    AreaScreen::switchTo(m_chooser, m_start);
+    QListWidget *list = m_chooser->lstFiles;
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down); // the first row, "Due.cnt"
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(m_editor->isVisible());
+    QVERIFY(!m_chooser->isVisible());
+    QCOMPARE(m_editor->lblNome->text(), QStringLiteral("Uno"));
+    QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+// Tab goes from the list through every picture in reading order; Enter presses the focused one;
+// each picture says what it does.
+void TestJournalScreens::chooserPicturesByKeyboard()
+{
+    ButtonKeys::install(*qApp);
+    m_folder->write(QStringLiteral("Uno.cnt"), QByteArray());
+    AreaScreen::switchTo(m_chooser, m_start);
+    QVERIFY(QTest::qWaitForWindowActive(m_chooser));
+    m_chooser->lstFiles->setFocus(Qt::TabFocusReason);
+    const QList<QWidget *> order = {m_chooser->btnApri, m_chooser->btnFrontespizio, m_chooser->btnElimina,
+                                    m_chooser->btnAnnulla, m_chooser->imgGuida};
+    for (QWidget *expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected);
+        QVERIFY2(!expected->toolTip().isEmpty(), qPrintable(expected->objectName()));
+    }
+    QCOMPARE(m_chooser->btnElimina->toolTip(), QStringLiteral("Elimina il Cantilog selezionato."));
+    m_chooser->btnElimina->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_chooser->btnElimina, Qt::Key_Return); // nothing selected: its warning
+    QCOMPARE(m_dialogs->lastMessage(),
+             QStringLiteral("Attenzione: selezionare dall'elenco il Cantilog da eliminare prima di premere il "
+                            "pulsante del cestino."));
+    m_chooser->btnAnnulla->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_chooser->btnAnnulla, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!m_chooser->isVisible());
+    QVERIFY(m_start->isVisible());
 }
 
 void TestJournalScreens::chooserOpensTheListedFileItself()

@@ -47,12 +47,34 @@ TfrmApriGiornale::TfrmApriGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
                                  QRect(640, 96, 140, 80));
     btnFrontespizio = ScreenKit::picture(panel, "btnFrontespizio", QStringLiteral("frontespizio"),
                                          QStringLiteral("Frontespizio"), QRect(640, 190, 140, 80));
-    btnElimina = ScreenKit::picture(panel, "btnElimina", QStringLiteral("cestino"), QString(), QRect(676, 290, 68, 68));
+    btnElimina = ScreenKit::picture(panel, "btnElimina", QStringLiteral("cestino"), QStringLiteral("Elimina"),
+                                    QRect(640, 290, 140, 80));
     btnAnnulla = ScreenKit::picture(panel, "btnAnnulla", QStringLiteral("esci"), QStringLiteral("Annulla"),
                                     QRect(640, 436, 140, 80));
     imgGuida = ScreenKit::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(736, 530, 48, 48));
     lblFile = ScreenKit::hiddenLabel(area, "lblFile");
     lblMemory = ScreenKit::hiddenLabel(area, "lblMemory");
+
+    // The list and the pictures are reached with Tab, in reading order; Enter presses a picture.
+    const QList<std::pair<PictureButton *, QString>> hints = {
+        {btnApri, QStringLiteral("Apri il Cantilog selezionato per compilarne le pagine.")},
+        {btnFrontespizio, QStringLiteral("Compila e stampa il frontespizio del Cantilog.")},
+        {btnElimina, QStringLiteral("Elimina il Cantilog selezionato.")},
+        {btnAnnulla, QStringLiteral("Torna alla schermata iniziale.")},
+        {imgGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+    };
+    QWidget *previous = lstFiles;
+    for (const auto &[button, hint] : hints) {
+        button->setToolTip(hint);
+        button->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    // Double-click or Enter on a row opens that journal.
+    connect(lstFiles, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        lstFiles->setCurrentItem(item);
+        btnApriClick();
+    });
 
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriGiornale::btnApriClick);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriGiornale::btnEliminaClick);
