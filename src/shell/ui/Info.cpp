@@ -1,8 +1,9 @@
 #include "shell/ui/Info.h"
 
+#include "foundation/Version.h"
 #include "foundation/ui/Links.h"
-#include "foundation/ui/ScreenKit.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/Widgets.h"
 #include "shell/Vendor.h"
 
 #include <QPushButton>
@@ -12,14 +13,15 @@ TfrmInfo *frmInfo = nullptr;
 TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(kWidth, kHeight))
 {
     QWidget *c = canvas();
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, kWidth, 0), QColor(0xE8, 0xF0, 0xFA));
-    ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("info"), QRect(20, 16, 64, 64));
-    ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Informazioni sul programma"), QRect(96, 30, 360, 36), 16,
-                     true);
-    auto *name =
-        ScreenKit::label(imgLogo, "imgLogoName", QStringLiteral("Cantilog"), QRect(24, 100, 425, 40), 20, true);
+    imgLogo = Widgets::shape(c, "imgLogo", QRect(0, 0, kWidth, 0), QColor(0xE8, 0xF0, 0xFA));
+    Widgets::image(imgLogo, "imgLogoIcon", QStringLiteral("info"), QRect(20, 16, 64, 64));
+    Widgets::label(imgLogo, "imgLogoTitle", QStringLiteral("Informazioni sul programma"), QRect(96, 30, 360, 36), 16,
+                   true);
+    Widgets::label(imgLogo, "imgLogoVersion", QStringLiteral("Versione ") + Version::text(), QRect(96, 66, 360, 24),
+                   11);
+    auto *name = Widgets::label(imgLogo, "imgLogoName", QStringLiteral("Cantilog"), QRect(24, 100, 425, 40), 20, true);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto *about = ScreenKit::label(
+    auto *about = Widgets::label(
         imgLogo, "imgLogoText",
         QStringLiteral("Il giornale dei lavori del cantiere, pagina per pagina, con l'inventario delle attrezzature "
                        "e l'anagrafica dei lavoratori.\n\n"
@@ -35,9 +37,9 @@ TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(kWid
     // The mail row stands midway between the header and Chiudi, which keeps a margin at the bottom.
     const int buttonTop = kHeight - 24 - 40;
     const int mailTop = (imgLogo->height() + buttonTop) / 2 - 22;
-    imgEmail = ScreenKit::image(c, "imgEmail", QStringLiteral("email"), QRect(24, mailTop, 44, 44));
-    lnkWeb = ScreenKit::label(c, "lnkWeb", QLatin1String(Vendor::kEmail), QRect(80, mailTop + 8, 370, 28), 14);
-    btnChiudi = ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(166, buttonTop, 140, 40), 12);
+    imgEmail = Widgets::image(c, "imgEmail", QStringLiteral("email"), QRect(24, mailTop, 44, 44));
+    lnkWeb = Widgets::label(c, "lnkWeb", QLatin1String(Vendor::kEmail), QRect(80, mailTop + 8, 370, 28), 14);
+    btnChiudi = Widgets::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(166, buttonTop, 140, 40), 12);
     LinkColouring::install(lnkWeb, imgEmail, [this] { lnkWebClick(); });
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
