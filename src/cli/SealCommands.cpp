@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "cli/Commands.h"
 
 #include "journal/SealRegister.h"
 #include "journal/Seals.h"
@@ -9,6 +9,13 @@
 namespace Cli {
 
 namespace {
+
+QJsonValue hashOrNull(const QByteArray &hex)
+{
+    return hex.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(hex));
+}
+
+} // namespace
 
 // verify NAME
 int verifyCommand(const QStringList &args, Io &io)
@@ -29,11 +36,6 @@ int verifyCommand(const QStringList &args, Io &io)
     io.out << Seals::registerText(v) << '\n';
     io.out.flush();
     return Seals::passed(v) ? Success : ProgramWarning;
-}
-
-QJsonValue hashOrNull(const QByteArray &hex)
-{
-    return hex.isEmpty() ? QJsonValue() : QJsonValue(QString::fromLatin1(hex));
 }
 
 // seals NAME
@@ -71,8 +73,4 @@ int sealsCommand(const QStringList &args, Io &io)
     return Success;
 }
 
-const Registrar verifyRegistration{{"verify", "verify NAME", &verifyCommand}};
-const Registrar sealsRegistration{{"seals", "seals NAME", &sealsCommand}};
-
-} // namespace
 } // namespace Cli

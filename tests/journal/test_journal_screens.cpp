@@ -11,7 +11,6 @@
 #include "foundation/Text.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/Guida.h"
-#include "foundation/ui/ScreenKit.h"
 #include "journal/JournalPrint.h"
 #include "journal/SealRegister.h"
 #include "journal/Seals.h"
