@@ -8,7 +8,7 @@
 #include "checks/ui/CodFisc.h"
 #include "checks/ui/Iban.h"
 #include "checks/ui/PartitaIva.h"
-#include "equipment/Amounts.h"
+#include "foundation/Amounts.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/EnterOrder.h"

@@ -1,4 +1,4 @@
-#include "equipment/ui/ExportScreen.h"
+#include "archive/ui/ExportScreen.h"
 
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/Help.h"
