@@ -30,6 +30,7 @@ int journalResult(JournalPrint::Result r, qint64 position, const QString &out, I
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
     case JournalPrint::Result::AccessFailed:
+    case JournalPrint::Result::SealFailed:
         printMessage(io.err, JournalPrint::message(r));
         return AccessFailure;
     case JournalPrint::Result::OutputFailed:
