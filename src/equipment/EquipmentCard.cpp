@@ -129,6 +129,10 @@ void fill(Report::Report &report, const Record &equipment, const QString &footer
     }
     texts.append({QStringLiteral("txtCalce"), footerText});
     Report::setTexts(report, texts);
+    const QString item =
+        Text::trimBlanks(Text::trimBlanks(equipment.value(QStringLiteral("Codice"))) + QLatin1Char(' ') +
+                         Text::trimBlanks(equipment.value(QStringLiteral("Tipologia"))));
+    report.setTitle(report.name() + (item.isEmpty() ? QString() : QStringLiteral(" - ") + item));
 }
 
 Report::PreparedReport prepared(const Record &equipment)

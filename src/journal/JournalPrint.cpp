@@ -6,6 +6,7 @@
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
 #include "journal/JournalLayouts.h"
+#include "journal/Journals.h"
 #include "report/ReportRenderer.h"
 
 #include <QFileInfo>
@@ -103,6 +104,18 @@ void fill(Report::Report &report, const Record &page, const QString &position)
     Report::setTexts(report, texts);
 }
 
+void setTitle(Report::Report &report, const QString &journalName, const QString &position)
+{
+    QString title = report.name();
+    if (!journalName.isEmpty())
+        title += QLatin1Char(' ') + journalName;
+    if (!Text::trimBlanks(position).isEmpty())
+        title += QStringLiteral(" - Pag. ") + Text::trimBlanks(position);
+    report.setTitle(title);
+}
+
+QString journalName(const QString &archivePath) { return Journals::nameOfItem(QFileInfo(archivePath).fileName()); }
+
 Report::PreparedReport prepared(const Record &page, const QString &position)
 {
     Report::Report report(JournalLayouts::journalPage());
@@ -130,6 +143,7 @@ Result writePagePdf(const QString &archivePath, qint64 position, const QString &
         return Result::SealFailed;
     Report::Report report(JournalLayouts::journalPage());
     fill(report, Record::decode(layout, stored.constData()), QString::number(position));
+    setTitle(report, journalName(archivePath), QString::number(position));
     fillSeal(report, seals.first());
     report.prepare(Formats::todayText());
     return ReportRenderer::writePdf(report.prepared(), pdfPath, hashesDescription(archivePath, pages))
@@ -172,7 +186,9 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
     bool outputFailed = false, cancelled = false, read = false;
     {
         QPdfWriter writer(&saved);
-        ReportRenderer::prepareArchivalPdf(writer, QString::fromUtf8(JournalLayouts::journalPage().reportName),
+        ReportRenderer::prepareArchivalPdf(writer,
+                                           QString::fromUtf8(JournalLayouts::journalPage().reportName) +
+                                               QLatin1Char(' ') + journalName(archivePath),
                                            hashesDescription(archivePath, pages));
         ReportRenderer::PagedOutput out(&writer);
         // One report, refilled for every page, as the print screen does.

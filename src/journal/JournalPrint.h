@@ -12,6 +12,10 @@ namespace JournalPrint {
 // Fills the report from `page` (the editor's fields, multi-line texts with CR LF) and the
 // page's position text (empty for a page not saved yet). Every value is taken trimmed.
 void fill(Report::Report &report, const Record &page, const QString &position);
+// Names the journal in the document's title: "Cantilog NAME - Pag. N" (or the whole journal).
+void setTitle(Report::Report &report, const QString &journalName, const QString &position);
+// The journal's name of an archive path ("NAME.cnt").
+QString journalName(const QString &archivePath);
 Report::PreparedReport prepared(const Record &page, const QString &position);
 
 // The seal under the frame: the fingerprint with the register's entry, and under it when the page

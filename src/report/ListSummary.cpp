@@ -1,5 +1,7 @@
 #include "report/ListSummary.h"
 
+#include "foundation/Text.h"
+
 namespace ListSummary {
 
 namespace {
@@ -81,6 +83,7 @@ void fill(Report::Report &report, const QString &title, const QStringList &lines
 {
     if (Report::ReportObject *memo = report.findMemo(u"txtTitolo"))
         memo->setText(title);
+    report.setTitle(Text::trimBlanks(title));
     Report::ReportObject *list = report.findMemo(u"txtRiepilogo");
     if (!list)
         return;

@@ -298,6 +298,7 @@ void Report::prepare(const QString &printDate)
 {
     m_prepared = PreparedReport();
     m_prepared.name = m_name;
+    m_prepared.title = m_title;
     const QRectF area = m_page.printable();
     auto newPage = [&] {
         PreparedPage p;

@@ -165,6 +165,8 @@ struct PreparedPage {
 
 struct PreparedReport {
     QString name;
+    QString title; // what the document is about, for the PDF metadata; empty: the name
+    QString documentTitle() const { return title.isEmpty() ? name : title; }
     QList<PreparedPage> pages;
     // Every object drawn, page after page, in drawing order.
     QList<DrawnObject> drawn() const;
@@ -179,6 +181,9 @@ public:
     explicit Report(const LayoutTable &layout);
 
     const QString &name() const { return m_name; }
+    // The document's title in a PDF file (the journal and page, the list, the card's item);
+    // kept until set again.
+    void setTitle(const QString &title) { m_title = title; }
     PageSetup &page() { return m_page; }
     const PageSetup &page() const { return m_page; }
 
@@ -194,6 +199,7 @@ public:
 
 private:
     QString m_name;
+    QString m_title;
     PageSetup m_page;
     QList<ReportObject> m_objects;
     QList<Band> m_bands;

@@ -223,7 +223,7 @@ bool writePdf(const PreparedReport &report, const QString &path, const QString &
         return false;
     {
         QPdfWriter writer(&file);
-        prepareArchivalPdf(writer, report.name, description);
+        prepareArchivalPdf(writer, report.documentTitle(), description);
         PagedOutput out(&writer);
         if (!out.add(report) || !out.finish())
             return false;

@@ -43,7 +43,7 @@ void prepareArchivalPdf(QPdfWriter &writer, const QString &title, const QString 
 // Stamps the writer's metadata with the present moment: call right before painting starts.
 void stampArchivalPdf(QPdfWriter &writer);
 
-// Writes the report's pages as a PDF file titled with the report's name.
+// Writes the report's pages as a PDF file titled with the report's document title.
 bool writePdf(const Report::PreparedReport &report, const QString &path, const QString &description = QString());
 
 // One page as an image at `dpi`, for checks on what was drawn.

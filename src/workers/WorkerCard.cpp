@@ -127,6 +127,9 @@ void fill(Report::Report &report, const Record &worker, const QDate &date, const
         texts.append({QLatin1String(row.valueMemo), valueOf(worker, row)});
     texts.append({QStringLiteral("txtCalce"), footText(date, time)});
     Report::setTexts(report, texts);
+    const QString name = Text::trimBlanks(Text::trimBlanks(worker.value(QStringLiteral("Cognome"))) + QLatin1Char(' ') +
+                                          Text::trimBlanks(worker.value(QStringLiteral("Nome"))));
+    report.setTitle(report.name() + (name.isEmpty() ? QString() : QStringLiteral(" - ") + name));
 }
 
 Report::PreparedReport prepared(const Record &worker)

@@ -50,6 +50,8 @@ private slots:
     void positionsPastTheEnd_data();
     void positionsPastTheEnd();
     void journalFileInCapitals();
+    void pdfTitlesNameWhatIsPrinted_data();
+    void pdfTitlesNameWhatIsPrinted();
 };
 
 void TestCli::appendThenDumpRoundTrips_data()
@@ -523,6 +525,37 @@ void TestCli::positionsPastTheEnd()
     QVERIFY(r.out.isEmpty());
     QVERIFY(!QFile::exists(out));
     QVERIFY(!QFile::exists(folder.file("Cantilog.rtf")));
+}
+
+void TestCli::pdfTitlesNameWhatIsPrinted_data()
+{
+    QTest::addColumn<QStringList>("args"); // OUT stands for the PDF file
+    QTest::addColumn<QString>("title");
+    QTest::newRow("page") << QStringList{"pdf", "journal", "Via Roma", "1", "OUT"} << "Cantilog Via Roma - Pag. 1";
+    QTest::newRow("journal") << QStringList{"pdf", "journal", "Via Roma", "all", "OUT"} << "Cantilog Via Roma";
+    QTest::newRow("list") << QStringList{"pdf", "list", "Riepilogo lavoratori in archivio", "OUT"}
+                          << "Riepilogo lavoratori in archivio";
+    QTest::newRow("equipment card") << QStringList{"pdf", "equipment", "1", "OUT"} << "Scheda informativa - b2";
+    QTest::newRow("worker card") << QStringList{"pdf", "worker", "2", "OUT"} << "Scheda Lavoratore - Grossi Anna";
+}
+
+// Every PDF is PDF/A-1b and its title says what it holds.
+void TestCli::pdfTitlesNameWhatIsPrinted()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, title);
+    TestFolder folder;
+    QCOMPARE(cli(withFolder(folder, {"create-journal", "Via Roma"})).status, 0);
+    QCOMPARE(cli(withFolder(folder, {"append", "journal", "Via Roma"}), "[{\"Numero\": \"1\"}]").status, 0);
+    QCOMPARE(cli(withFolder(folder, {"append", "equipment"}), QJsonDocument(inventory()).toJson()).status, 0);
+    appendWorkers(folder);
+    const QString out = folder.file("out.pdf");
+    args.replace(args.indexOf("OUT"), out);
+    QCOMPARE(cli(withFolder(folder, args), "Rossi Mario\n").status, 0);
+    const QByteArray pdf = folder.read("out.pdf");
+    QVERIFY(pdf.contains("pdfaid:part=\"1\" pdfaid:conformance=\"B\""));
+    QVERIFY2(pdf.contains("<rdf:li xml:lang=\"x-default\">" + title.toUtf8() + "</rdf:li>"),
+             pdf.mid(pdf.indexOf("<dc:title>"), 200).constData());
 }
 
 // A journal file named in capitals is listed by the chooser and found by its name.

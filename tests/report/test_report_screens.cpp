@@ -92,6 +92,7 @@ private slots:
     void annullaProducesNothing_data();
     void annullaProducesNothing();
     void previewShowsOneA4Sheet();
+    void printToFileIsArchival();
     void editorButtonsOpenTheirScreens();
     void printerReceivesEveryPageFromThePaperCorner();
     void screensAsDesigned_data();
@@ -186,6 +187,25 @@ void TestReportScreens::printScreenPrintsTheEditorAsShown()
     // The editor is left as it was.
     QCOMPARE(m_editor->txtNumero->text(), QStringLiteral("  7/2026 "));
     QVERIFY(m_dialogs->messages().isEmpty());
+}
+
+// "Print to file" in the printer dialog writes the same PDF/A-1b as every other PDF, titled
+// with the journal and the page.
+void TestReportScreens::printToFileIsArchival()
+{
+    fillEditor();
+    m_editor->lblNome->setText(QStringLiteral("Cantiere Nord"));
+    m_editor->lblPosizione->setText(QStringLiteral("3"));
+    m_dialogs->printAnswers.enqueue(true);
+    TfrmStampaGiornale screen(m_editor);
+    screen.show();
+    click(screen.btnStampa);
+    const QByteArray pdf = Fixtures::readFile(m_dialogs->printFile);
+    QCOMPARE(Fixtures::countPdfPages(pdf), 1);
+    QVERIFY(pdf.contains("pdfaid:part=\"1\" pdfaid:conformance=\"B\""));
+    QVERIFY(pdf.contains("xmp:CreatorTool=\"Cantilog\""));
+    QVERIFY2(pdf.contains("<rdf:li xml:lang=\"x-default\">Cantilog Cantiere Nord - Pag. 3</rdf:li>"),
+             pdf.right(3000).constData());
 }
 
 void TestReportScreens::printCancelledPrintsNothing()

@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QFile>
+
 #include <QDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -90,6 +92,8 @@ bool ScriptedDialogs::printDialog(QWidget *, QPrinter *printer)
         static QTemporaryDir dir;
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QFile::remove(printer->outputFileName());
+        printFile = printer->outputFileName();
     }
     return accept;
 }

@@ -29,6 +29,8 @@ public:
     QQueue<QString> fileNames;
     QQueue<QString> saveFileNames;
     QQueue<bool> printAnswers;
+    // The file an accepted printer dialog prints to ("print to file").
+    QString printFile;
     QQueue<Driver> modalDrivers;
     // Receives each preview's printer after the document was drawn on it (PDF output).
     std::function<void(QPrinter *)> onPreview;

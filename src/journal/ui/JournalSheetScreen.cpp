@@ -38,8 +38,10 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
                             if (!JournalSheets::editorPage(this, &page, &position))
                                 return false;
                             JournalPrint::fill(report, page, position);
-                            if (TfrmGiornale *e = JournalSheets::editor(this))
+                            if (TfrmGiornale *e = JournalSheets::editor(this)) {
+                                JournalPrint::setTitle(report, e->lblNome->text(), position);
                                 JournalPrint::fillPreviewSeal(report, e->lblFile->text(), page, position);
+                            }
                             return true;
                         }),
       repScheda(report())

@@ -3,11 +3,20 @@
 #include "foundation/ui/Dialogs.h"
 #include "report/ReportRenderer.h"
 
+#include <QPaintEngine>
 #include <QPrinter>
 
 namespace ReportOutput {
 
 namespace {
+
+// A printer that writes a PDF file ("print to file" of the printer dialog or of the preview),
+// not the preview's own drawing.
+bool writesPdfFile(QPrinter *printer)
+{
+    return printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty() &&
+        printer->paintEngine() && printer->paintEngine()->type() == QPaintEngine::Pdf;
+}
 
 void render(QPrinter *printer, const Report::PreparedReport &report)
 {
@@ -15,6 +24,11 @@ void render(QPrinter *printer, const Report::PreparedReport &report)
     printer->setFullPage(true);
     if (!report.pages.isEmpty())
         ReportRenderer::setPageLayout(printer, report.pages.first());
+    // The same archival PDF, with the same metadata, as every other PDF the program writes.
+    if (writesPdfFile(printer)) {
+        ReportRenderer::writePdf(report, printer->outputFileName());
+        return;
+    }
     ReportRenderer::PagedOutput output(printer);
     output.add(report);
     output.finish();
