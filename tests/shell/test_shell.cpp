@@ -3,8 +3,13 @@
 #include "shell/ui/Splash.h"
 #include "shell/ui/Startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +18,7 @@ class TestShell : public QObject {
 private slots:
     void initTestCase() { Startup::prepare(*qApp); }
     void standardDialogsSpeakItalian();
+    void textsQtLeavesInEnglish();
     void windowCaptionsAreShownExactly();
     void overviewCitesTheBuildingCode();
     void everyScreenCreatedOnceInOrder();
@@ -25,6 +31,22 @@ void TestShell::standardDialogsSpeakItalian()
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
     QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("No"));
     QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annulla"));
+}
+
+// What qtbase_it lacks: the file dialog's type of a folder, the printer dialog's page choice.
+void TestShell::textsQtLeavesInEnglish()
+{
+    QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Cartella"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog dialog(&printer);
+    QStringList texts;
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text().remove(QLatin1Char('&'));
+    QVERIFY2(texts.contains(QStringLiteral("Pagine")), qPrintable(texts.join(u'|')));
+    QVERIFY2(!texts.contains(QStringLiteral("Pages")), qPrintable(texts.join(u'|')));
+    // Qt's own translation still answers for what it has.
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Stampa"));
 }
 
 void TestShell::windowCaptionsAreShownExactly()

@@ -1,6 +1,7 @@
 #include "shell/ui/Startup.h"
 
 #include "foundation/ui/ButtonKeys.h"
+#include "foundation/ui/MissingTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,6 +23,8 @@ void prepare(QApplication &app)
         QApplication::installTranslator(qtItalian);
     else
         delete qtItalian;
+    // Installed last, so asked first; it answers only for the texts qtbase_it lacks.
+    QApplication::installTranslator(new MissingTranslations(&app));
 }
 
 } // namespace Startup
