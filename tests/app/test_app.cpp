@@ -134,6 +134,7 @@ private slots:
     void shellTargets_data();
     void shellTargets();
     void guideLinkWithBlanksInFolder();
+    void missingFileIsReported();
     void mailAndWebLinks();
     void aboutScreenFitsItsText();
     void fixedWindowsCentredOnceFramed_data();
@@ -513,10 +514,11 @@ void TestApp::shellTargets_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("url");
-    QTest::newRow("quoted path") << "\"/opt/Cantilog/Documenti_Allegati/foto.jpg\""
-                                 << "file:///opt/Cantilog/Documenti_Allegati/foto.jpg";
-    QTest::newRow("path with blanks") << "\"/home/ufficio/Cantilog 2026/Guida.pdf\""
-                                      << "file:///home/ufficio/Cantilog%202026/Guida.pdf";
+    // DIR stands for a folder of the test, where the files exist.
+    QTest::newRow("quoted path") << "\"DIR/Documenti_Allegati/foto.jpg\""
+                                 << "file://DIR/Documenti_Allegati/foto.jpg";
+    QTest::newRow("path with blanks") << "\"DIR/Cantilog 2026/Guida.pdf\""
+                                      << "file://DIR/Cantilog%202026/Guida.pdf";
     QTest::newRow("web address") << "https://www.cantilog.example/"
                                  << "https://www.cantilog.example/";
     QTest::newRow("mail link") << "\"mailto:a@b.it?subject=Software Cantilog\""
@@ -527,10 +529,38 @@ void TestApp::shellTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, url);
+    QTemporaryDir dir;
+    target.replace("DIR", dir.path());
+    url.replace("DIR", dir.path());
+    if (target.startsWith(QLatin1Char('"') + dir.path())) {
+        const QString path = target.mid(1, target.size() - 2);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     QCOMPARE(TMisc::toUrl(target), url);
     ScriptedDialogs dialogs;
     TMisc::Open(target);
     QCOMPARE(dialogs.texts("open"), QStringList{url});
+    QVERIFY(dialogs.messages().isEmpty());
+}
+
+// A file that is not there is named to the user instead of being handed on in silence.
+void TestApp::missingFileIsReported()
+{
+    QTemporaryDir dir;
+    ProgramFolder::set(dir.path());
+    ScriptedDialogs dialogs;
+    TfrmGuida help;
+    help.lnkWebClick();
+    QCOMPARE(dialogs.texts("open"), QStringList());
+    QCOMPARE(dialogs.lastKind(), QStringLiteral("error"));
+    QVERIFY2(dialogs.lastMessage().contains(QDir::toNativeSeparators(dir.path() + "/Guida.pdf")) &&
+                 dialogs.lastMessage().contains(QStringLiteral("non esiste")),
+             qPrintable(dialogs.lastMessage()));
+    const QString url = QUrl::fromLocalFile(dir.path() + "/Attrezzature.xls").toString();
+    QVERIFY(TMisc::failureMessage(url, TMisc::Failure::NoProgram).contains("Nessun programma installato"));
+    QVERIFY(TMisc::failureMessage(url, TMisc::Failure::NoProgram).contains("Attrezzature.xls"));
 }
 
 void TestApp::guideLinkWithBlanksInFolder()
@@ -539,6 +569,9 @@ void TestApp::guideLinkWithBlanksInFolder()
     const QString folder = dir.path() + "/Programma con spazi";
     QVERIFY(QDir().mkpath(folder));
     ProgramFolder::set(folder);
+    QFile guide(folder + "/Guida.pdf");
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
     ScriptedDialogs dialogs;
     TfrmGuida help;
     help.lnkWebClick();

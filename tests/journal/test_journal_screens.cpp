@@ -631,8 +631,8 @@ void TestJournalScreens::chooserPicturesByKeyboard()
     AreaScreen::switchTo(m_chooser, m_start);
     QVERIFY(QTest::qWaitForWindowActive(m_chooser));
     m_chooser->lstFiles->setFocus(Qt::TabFocusReason);
-    const QList<QWidget *> order = {m_chooser->btnApri, m_chooser->btnFrontespizio, m_chooser->btnElimina,
-                                    m_chooser->btnVerifica, m_chooser->btnAnnulla, m_chooser->imgGuida};
+    const QList<QWidget *> order = {m_chooser->btnApri,     m_chooser->btnFrontespizio, m_chooser->btnElimina,
+                                    m_chooser->btnVerifica, m_chooser->btnAnnulla,      m_chooser->imgGuida};
     for (QWidget *expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), expected);
@@ -1113,6 +1113,8 @@ void TestJournalScreens::maxLengths()
 
 void TestJournalScreens::attachmentsShowTheEditorSlots()
 {
+    QVERIFY(QDir(m_folder->path()).mkpath(QStringLiteral("Documenti_Allegati")));
+    m_folder->write(QStringLiteral("Documenti_Allegati/pianta.dwg"), "pianta");
     AreaScreen::switchTo(m_editor, m_start);
     m_editor->browse->attachments().file(1)->setText(QStringLiteral("  pianta.dwg "));
     m_editor->browse->attachments().desc(1)->setText(QStringLiteral(" Pianta "));

@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QToolBar>
 #include <QUrl>
 
@@ -119,7 +120,29 @@ public:
         dialog.exec();
     }
 
-    void shellOpen(const QString &url) override { QDesktopServices::openUrl(QUrl(url)); }
+    // Through xdg-open, whose exit status tells when no program opens the target; the message
+    // comes when it ends, as it may wait for the program it started.
+    void shellOpen(const QString &url) override
+    {
+        auto *opener = new QProcess(qApp);
+        const auto report = [url] {
+            Ui::error(QApplication::activeWindow(), TMisc::failureMessage(url, TMisc::Failure::NoProgram));
+        };
+        QObject::connect(opener, &QProcess::finished, opener, [opener, report](int code, QProcess::ExitStatus status) {
+            opener->deleteLater();
+            if (status == QProcess::NormalExit && code != 0)
+                report();
+        });
+        QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, url, report](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            opener->deleteLater();
+            if (!QDesktopServices::openUrl(QUrl(url)))
+                report();
+        });
+        opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        opener->start(QStringLiteral("xdg-open"), {url});
+    }
 
     int execModal(QDialog *screen) override { return screen->exec(); }
 };
