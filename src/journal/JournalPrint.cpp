@@ -3,13 +3,14 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Archives.h"
 #include "archive/SheetFill.h"
+#include "foundation/DurableFile.h"
+#include "foundation/FileFailure.h"
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
 #include "journal/JournalLayouts.h"
 #include "report/ReportRenderer.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace JournalPrint {
 
@@ -78,7 +79,7 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         return Result::Empty;
 
     // Written aside and renamed over the old file only when complete.
-    QSaveFile saved(pdfPath);
+    DurableFile saved(pdfPath);
     if (!saved.open(QIODevice::WriteOnly))
         return Result::OutputFailed;
     bool outputFailed = false, cancelled = false, read = false;
@@ -125,8 +126,8 @@ QString message(Result result)
     case Result::AccessFailed:
         return Archives::accessFailureMessage();
     case Result::OutputFailed:
-        return QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
-                              "Accertarsi che il documento non sia già aperto.");
+        return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
+                                                   "Accertarsi che il documento non sia già aperto."));
     case Result::Done:
     case Result::Cancelled:
         break;
