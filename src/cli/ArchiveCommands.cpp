@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "cli/Commands.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Archives.h"
@@ -11,34 +11,6 @@
 namespace Cli {
 
 namespace {
-
-struct Target {
-    const RecordLayout *layout = nullptr;
-    QString path;
-};
-
-// "journal NAME", "equipment" or "workers"; nullptr layout after a usage error or a refused journal.
-Target targetOf(const QStringList &args, Io &io, int *status)
-{
-    Target t;
-    const QString kind = args.value(0);
-    const RecordLayout *layout = Layouts::byArchiveName(kind);
-    const int expected = (kind == QLatin1String("journal")) ? 2 : 1;
-    if (!layout || args.size() != expected) {
-        *status = usage(io, QStringLiteral("archivio non valido"));
-        return t;
-    }
-    if (layout == &Layouts::journal()) {
-        t.path = journalArchive(args.at(1), io, status);
-        if (t.path.isEmpty())
-            return t;
-    } else if (layout == &Layouts::equipment())
-        t.path = Archives::equipmentPath();
-    else
-        t.path = Archives::workersPath();
-    t.layout = layout;
-    return t;
-}
 
 void writeJsonString(QTextStream &out, const QString &text)
 {
@@ -71,22 +43,9 @@ void writeJsonString(QTextStream &out, const QString &text)
     out << '"';
 }
 
-int accessFailure(Io &io)
+int dump(const RecordLayout &layout, const QString &path, Io &io)
 {
-    printMessage(io.err, Archives::accessFailureMessage());
-    return AccessFailure;
-}
-
-} // namespace
-
-namespace {
-int dumpCommand(const QStringList &args, Io &io)
-{
-    int status = Success;
-    const Target t = targetOf(args, io, &status);
-    if (!t.layout)
-        return status;
-    ArchiveFile file(t.path, t.layout->recordSize());
+    ArchiveFile file(path, layout.recordSize());
     if (!file.open())
         return accessFailure(io);
     QString json;
@@ -96,11 +55,11 @@ int dumpCommand(const QStringList &args, Io &io)
     const bool ok = file.scan([&](qint64 position, const char *bytes) {
         out << (first ? "\n" : ",\n") << "{\"position\": " << position;
         first = false;
-        for (int i = 0; i < t.layout->fieldCount(); ++i) {
+        for (int i = 0; i < layout.fieldCount(); ++i) {
             out << ", ";
-            writeJsonString(out, t.layout->fieldName(i));
+            writeJsonString(out, layout.fieldName(i));
             out << ": ";
-            writeJsonString(out, Record::decodeField(*t.layout, bytes, i, /*raw=*/true));
+            writeJsonString(out, Record::decodeField(layout, bytes, i, /*raw=*/true));
         }
         out << '}';
         return true;
@@ -114,12 +73,8 @@ int dumpCommand(const QStringList &args, Io &io)
     return Success;
 }
 
-int appendCommand(const QStringList &args, Io &io)
+int append(const RecordLayout &layout, const QString &path, Io &io)
 {
-    int status = Success;
-    const Target t = targetOf(args, io, &status);
-    if (!t.layout)
-        return status;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(io.in.readAll().toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
@@ -129,14 +84,14 @@ int appendCommand(const QStringList &args, Io &io)
         if (!item.isObject())
             return usage(io, QStringLiteral("l'ingresso deve essere un array JSON di oggetti"));
 
-    ArchiveFile file(t.path, t.layout->recordSize());
+    ArchiveFile file(path, layout.recordSize());
     if (!file.open())
         return accessFailure(io);
     for (const QJsonValue &item : items) {
         const QJsonObject object = item.toObject();
-        Record record(*t.layout);
-        for (int i = 0; i < t.layout->fieldCount(); ++i) {
-            const QJsonValue v = object.value(t.layout->fieldName(i));
+        Record record(layout);
+        for (int i = 0; i < layout.fieldCount(); ++i) {
+            const QJsonValue v = object.value(layout.fieldName(i));
             record.setValue(i, v.isString() ? v.toString() : v.toVariant().toString());
         }
         const qint64 position = file.append(record.encode());
@@ -148,9 +103,52 @@ int appendCommand(const QStringList &args, Io &io)
     return Success;
 }
 
-const Registrar dumpRegistration{{"dump", "dump journal NAME | dump equipment | dump workers", &dumpCommand}};
-const Registrar appendRegistration{
-    {"append", "append journal NAME | append equipment | append workers", &appendCommand}};
+// The archive of the journal named by the only argument, or empty after a refusal.
+QString namedJournal(const QStringList &args, const char *command, Io &io, int *status)
+{
+    if (args.size() != 1) {
+        *status = usage(io, QLatin1String(command) + QStringLiteral(" vuole il NOME del Cantilog"));
+        return QString();
+    }
+    return journalArchive(args.first(), io, status);
+}
 
 } // namespace
+
+int dumpJournal(const QStringList &args, Io &io)
+{
+    int status = Success;
+    const QString path = namedJournal(args, "dump journal", io, &status);
+    return path.isEmpty() ? status : dump(Layouts::journal(), path, io);
+}
+
+int dumpEquipment(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? dump(Layouts::equipment(), Archives::equipmentPath(), io)
+                          : noArguments(io, "dump equipment");
+}
+
+int dumpWorkers(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? dump(Layouts::workers(), Archives::workersPath(), io) : noArguments(io, "dump workers");
+}
+
+int appendJournal(const QStringList &args, Io &io)
+{
+    int status = Success;
+    const QString path = namedJournal(args, "append journal", io, &status);
+    return path.isEmpty() ? status : append(Layouts::journal(), path, io);
+}
+
+int appendEquipment(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? append(Layouts::equipment(), Archives::equipmentPath(), io)
+                          : noArguments(io, "append equipment");
+}
+
+int appendWorkers(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? append(Layouts::workers(), Archives::workersPath(), io) : noArguments(io, "append workers");
+}
+
 } // namespace Cli

@@ -1,22 +1,50 @@
 #include "cli/Cli.h"
 
+#include "cli/CommandTable.h"
+
+#include "archive/Archives.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
+#include "foundation/Version.h"
 
 #include <QDate>
-#include <QList>
-
-#include <algorithm>
 
 namespace Cli {
 
 namespace {
 
-QList<Command> &commands()
+// The command named by the first one or two words of `args`, which are taken off.
+const Command *commandOf(QStringList &args)
 {
-    static QList<Command> list;
-    return list;
+    if (args.size() >= 2) {
+        const QString twoWords = args.at(0) + QLatin1Char(' ') + args.at(1);
+        for (const Command &c : commandTable())
+            if (twoWords == QLatin1String(c.name)) {
+                args.remove(0, 2);
+                return &c;
+            }
+    }
+    for (const Command &c : commandTable())
+        if (args.first() == QLatin1String(c.name)) {
+            args.removeFirst();
+            return &c;
+        }
+    return nullptr;
+}
+
+// The usage error of words that name no command: an unknown command, or a known first word
+// without a second one that completes it.
+int unknownCommand(const QStringList &args, Io &io)
+{
+    const QString prefix = args.first() + QLatin1Char(' ');
+    for (const Command &c : commandTable())
+        if (QLatin1String(c.name).startsWith(prefix))
+            return usage(io,
+                         args.size() < 2
+                             ? QStringLiteral("argomento mancante per ") + args.first()
+                             : QStringLiteral("argomento non valido per %1: %2").arg(args.first(), args.at(1)));
+    return usage(io, QStringLiteral("comando sconosciuto: ") + args.first());
 }
 
 } // namespace
@@ -29,22 +57,41 @@ void printMessage(QTextStream &stream, const QString &message)
 
 void printListLine(QTextStream &stream, const QString &line) { stream << Text::blankControls(line) << '\n'; }
 
+int accessFailure(Io &io)
+{
+    printMessage(io.err, Archives::accessFailureMessage());
+    return AccessFailure;
+}
+
+qint64 positionOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 p = text.toLongLong(&ok);
+    return ok && p > 0 ? p : 0;
+}
+
+QString usageText()
+{
+    QString text = QStringLiteral("uso: cantilog-cli [--folder CARTELLA] [--today GG/MM/AAAA] COMANDO [ARGOMENTI...]\n"
+                                  "     cantilog-cli --help | --version\n"
+                                  "comandi:\n");
+    for (const Command &c : commandTable())
+        text += QStringLiteral("  ") + QLatin1String(c.usage) + QLatin1Char('\n');
+    return text;
+}
+
+QString versionText() { return QStringLiteral("cantilog-cli ") + Version::text(); }
+
 int usage(Io &io, const QString &problem)
 {
-    io.err << "cantilog-cli: " << problem << '\n'
-           << "uso: cantilog-cli [--folder DIR] [--today DD/MM/YYYY] COMANDO [ARGOMENTI...]\n";
-    for (const Command &c : commands())
-        io.err << "  " << c.usage << '\n';
+    io.err << "cantilog-cli: " << problem << '\n' << usageText();
     io.err.flush();
     return UsageError;
 }
 
-Registrar::Registrar(const Command &command)
+int noArguments(Io &io, const char *command)
 {
-    auto &list = commands();
-    auto at = std::lower_bound(list.begin(), list.end(), command,
-                               [](const Command &a, const Command &b) { return qstrcmp(a.name, b.name) < 0; });
-    list.insert(at, command);
+    return usage(io, QLatin1String(command) + QStringLiteral(" non vuole argomenti"));
 }
 
 int run(const QStringList &arguments, Io &io)
@@ -53,6 +100,16 @@ int run(const QStringList &arguments, Io &io)
     QString folderOption;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
+        if (option == QLatin1String("--help")) {
+            io.out << usageText();
+            io.out.flush();
+            return Success;
+        }
+        if (option == QLatin1String("--version")) {
+            io.out << versionText() << '\n';
+            io.out.flush();
+            return Success;
+        }
         if (option != QLatin1String("--folder") && option != QLatin1String("--today"))
             return usage(io, QStringLiteral("opzione sconosciuta: ") + option);
         if (args.isEmpty())
@@ -69,6 +126,9 @@ int run(const QStringList &arguments, Io &io)
     }
     if (args.isEmpty())
         return usage(io, QStringLiteral("manca il comando"));
+    const Command *command = commandOf(args);
+    if (!command)
+        return unknownCommand(args, io);
     // Without --folder, a folder already chosen by a program that runs the commands stays.
     if (!folderOption.isEmpty() || !ProgramFolder::isSet()) {
         const ProgramFolder::Location location = ProgramFolder::locateForProcess(folderOption);
@@ -77,17 +137,7 @@ int run(const QStringList &arguments, Io &io)
             return AccessFailure;
         }
     }
-    const QString name = args.takeFirst();
-    if (!args.isEmpty()) {
-        const QString twoWords = name + QLatin1Char(' ') + args.first();
-        for (const Command &c : commands())
-            if (twoWords == QLatin1String(c.name))
-                return c.run(args.mid(1), io);
-    }
-    for (const Command &c : commands())
-        if (name == QLatin1String(c.name))
-            return c.run(args, io);
-    return usage(io, QStringLiteral("comando sconosciuto: ") + name);
+    return command->run(args, io);
 }
 
 } // namespace Cli

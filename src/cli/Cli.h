@@ -7,7 +7,8 @@
 
 struct SearchDesign;
 
-// cantilog-cli: commands over the same core functions as the screens.
+// cantilog-cli: commands over the same core functions as the screens. The commands are listed
+// in CommandTable.cpp.
 namespace Cli {
 
 enum Status { Success = 0, ProgramWarning = 1, UsageError = 2, AccessFailure = 3 };
@@ -18,19 +19,19 @@ struct Io {
     QTextStream &in;
 };
 
-using CommandFn = int (*)(const QStringList &args, Io &io);
-
-struct Command {
-    const char *name;
-    const char *usage;
-    CommandFn run;
-};
-
 // Writes a program message with every line break (CR LF, LF CR, CR, LF) as one LF.
 void printMessage(QTextStream &stream, const QString &message);
+// Writes `problem` and the usage text to standard error; gives the usage error status.
 int usage(Io &io, const QString &problem);
+// The usage error of a command given arguments it does not take.
+int noArguments(Io &io, const char *command);
 // Writes one list line with each control character as a blank, so that it stays one line.
 void printListLine(QTextStream &stream, const QString &line);
+// Writes the archive access failure message; gives the access failure status.
+int accessFailure(Io &io);
+
+// A 1-based record position, or 0 when the text is not one.
+qint64 positionOf(const QString &text);
 
 // The archive of the existing journal `name`, or empty after the refusal was written: a name that
 // create-journal refuses (status 1, its warning) or a journal without archive (status 3). Nothing
@@ -44,15 +45,12 @@ QString journalArchive(const QString &name, Io &io, int *status);
 using ArchivePathFn = std::function<QString(int *status)>;
 int runSearch(const SearchDesign &design, const ArchivePathFn &archivePath, const QStringList &filters, Io &io);
 
+// The usage text: the synopsis, then one line per command of the command table.
+QString usageText();
+// The program's name and version, as --version prints it.
+QString versionText();
+
 // The whole program: options, then one command.
 int run(const QStringList &arguments, Io &io);
-
-// Each command file registers its commands with a file-scope Registrar:
-//   static const Cli::Registrar reg{{"dump", "dump journal NAME | ...", &dumpCommand}};
-// A name of two words ("summary contracts") is a command of its own, chosen before the
-// one-word command of its first word; it receives the arguments after its second word.
-struct Registrar {
-    explicit Registrar(const Command &command);
-};
 
 } // namespace Cli

@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "cli/Commands.h"
 
 #include "journal/Journals.h"
 
@@ -14,12 +14,10 @@ QString journalArchive(const QString &name, Io &io, int *status)
     return QString();
 }
 
-namespace {
-
 int journalsCommand(const QStringList &args, Io &io)
 {
     if (!args.isEmpty())
-        return usage(io, QStringLiteral("journals non vuole argomenti"));
+        return noArguments(io, "journals");
     for (const QString &item : Journals::list())
         io.out << item << '\n';
     io.out.flush();
@@ -29,7 +27,7 @@ int journalsCommand(const QStringList &args, Io &io)
 int createJournalCommand(const QStringList &args, Io &io)
 {
     if (args.size() != 1)
-        return usage(io, QStringLiteral("create-journal vuole il nome del nuovo Cantilog"));
+        return usage(io, QStringLiteral("create-journal vuole il NOME del nuovo Cantilog"));
     const Journals::Result r = Journals::create(args.first());
     switch (r.outcome) {
     case Journals::Outcome::Done:
@@ -45,8 +43,4 @@ int createJournalCommand(const QStringList &args, Io &io)
     return AccessFailure;
 }
 
-const Registrar journalsRegistration{{"journals", "journals", &journalsCommand}};
-const Registrar createRegistration{{"create-journal", "create-journal NAME", &createJournalCommand}};
-
-} // namespace
 } // namespace Cli

@@ -1,5 +1,4 @@
-#include "cli/Cli.h"
-#include "cli/EquipmentCommands.h"
+#include "cli/Commands.h"
 
 #include "archive/Archives.h"
 #include "archive/Record.h"
@@ -17,14 +16,6 @@ namespace {
 QString pdfFailure(const QString &path)
 {
     return QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF %1.").arg(path);
-}
-
-// A 1-based record position, or 0 when the text is not one.
-qint64 positionOf(const QString &text)
-{
-    bool ok = false;
-    const qint64 p = text.toLongLong(&ok);
-    return ok && p > 0 ? p : 0;
 }
 
 int journalResult(JournalPrint::Result r, const QString &out, Io &io)
@@ -54,11 +45,13 @@ int writePdf(const Report::PreparedReport &report, const QString &out, Io &io)
     return AccessFailure;
 }
 
+} // namespace
+
 // pdf journal NAME POSITION OUT | pdf journal NAME all OUT
 int pdfJournal(const QStringList &args, Io &io)
 {
     if (args.size() != 3)
-        return usage(io, QStringLiteral("pdf journal vuole NOME, POSIZIONE (o all) e il file PDF"));
+        return usage(io, QStringLiteral("pdf journal vuole NOME, POSIZIONE (o all) e il FILE PDF"));
     const bool all = args.at(1) == QLatin1String("all");
     const qint64 position = all ? 0 : positionOf(args.at(1));
     if (!all && position == 0)
@@ -77,7 +70,7 @@ int pdfJournal(const QStringList &args, Io &io)
 int pdfTitle(const QStringList &args, Io &io)
 {
     if (args.size() != 1)
-        return usage(io, QStringLiteral("pdf title vuole il file PDF"));
+        return usage(io, QStringLiteral("pdf title vuole il FILE PDF"));
     return writePdf(TitlePage::prepared(TitlePage::load()), args.at(0), io);
 }
 
@@ -85,7 +78,7 @@ int pdfTitle(const QStringList &args, Io &io)
 int pdfList(const QStringList &args, Io &io)
 {
     if (args.size() != 2)
-        return usage(io, QStringLiteral("pdf list vuole il titolo e il file PDF"));
+        return usage(io, QStringLiteral("pdf list vuole il TITOLO e il FILE PDF"));
     QStringList lines;
     QString input = io.in.readAll();
     if (input.endsWith(QLatin1Char('\n')))
@@ -99,32 +92,11 @@ int pdfList(const QStringList &args, Io &io)
     return writePdf(ListSummary::prepared(args.at(0), lines, Formats::todayText()), args.at(1), io);
 }
 
-// The printed outputs; the worker card joins with one entry.
-struct PdfKind {
-    const char *kind;
-    CommandFn run; // receives the arguments after the kind
-};
-
-constexpr PdfKind kPdfKinds[] = {
-    {"journal", &pdfJournal},
-    {"title", &pdfTitle},
-    {"list", &pdfList},
-    {"equipment", &pdfEquipment},
-};
-
-int pdfCommand(const QStringList &args, Io &io)
-{
-    for (const PdfKind &k : kPdfKinds)
-        if (args.value(0) == QLatin1String(k.kind))
-            return k.run(args.mid(1), io);
-    return usage(io, QStringLiteral("stampa non valida: ") + args.value(0));
-}
-
 // rtf NAME POSITION
 int rtfCommand(const QStringList &args, Io &io)
 {
     if (args.size() != 2)
-        return usage(io, QStringLiteral("rtf vuole il nome del Cantilog e la posizione della pagina"));
+        return usage(io, QStringLiteral("rtf vuole il NOME del Cantilog e la POSIZIONE della pagina"));
     const qint64 position = positionOf(args.at(1));
     if (position == 0)
         return usage(io, QStringLiteral("posizione non valida: ") + args.at(1));
@@ -147,10 +119,4 @@ int rtfCommand(const QStringList &args, Io &io)
     return Success;
 }
 
-const Registrar pdfRegistration{
-    {"pdf", "pdf journal NAME POSITION|all OUT | pdf title OUT | pdf list TITLE OUT | pdf equipment POSITION OUT",
-     &pdfCommand}};
-const Registrar rtfRegistration{{"rtf", "rtf NAME POSITION", &rtfCommand}};
-
-} // namespace
 } // namespace Cli

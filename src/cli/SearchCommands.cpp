@@ -1,9 +1,10 @@
-#include "cli/Cli.h"
+#include "cli/Commands.h"
 
 #include "archive/Archives.h"
 #include "archive/Search.h"
 #include "equipment/EquipmentSearch.h"
 #include "journal/JournalSearch.h"
+#include "workers/WorkerSearch.h"
 
 namespace Cli {
 
@@ -45,45 +46,28 @@ int runSearch(const SearchDesign &design, const ArchivePathFn &archivePath, cons
     return Success;
 }
 
-namespace {
-
-QString equipmentArchive(const QString &, Io &, int *) { return Archives::equipmentPath(); }
-
-// The searchable archives: the workers search joins with one entry.
-struct SearchTarget {
-    const char *kind;
-    bool takesName; // the journal is named on the command line
-    const SearchDesign &(*design)();
-    QString (*path)(const QString &name, Io &io, int *status); // empty after a refusal
-};
-
-constexpr SearchTarget kTargets[] = {
-    {"journal", true, &JournalSearch::design, &journalArchive},
-    {"equipment", false, &EquipmentSearch::design, &equipmentArchive},
-};
-
-int searchCommand(const QStringList &args, Io &io)
+// search journal NAME [--FIELD=TEXT]...
+int searchJournal(const QStringList &args, Io &io)
 {
-    const SearchTarget *target = nullptr;
-    for (const SearchTarget &t : kTargets)
-        if (args.value(0) == QLatin1String(t.kind))
-            target = &t;
-    if (!target)
-        return usage(io, QStringLiteral("archivio non valido"));
-    int next = 1;
-    QString name;
-    if (target->takesName) {
-        if (args.size() < 2 || args.at(1).startsWith(QLatin1String("--")))
-            return usage(io, QStringLiteral("manca il nome del Cantilog"));
-        name = args.at(1);
-        next = 2;
-    }
-    const auto archive = [&](int *status) { return target->path(name, io, status); };
-    return runSearch(target->design(), archive, args.mid(next), io);
+    if (args.isEmpty() || args.first().startsWith(QLatin1String("--")))
+        return usage(io, QStringLiteral("manca il NOME del Cantilog"));
+    const QString name = args.first();
+    return runSearch(
+        JournalSearch::design(), [&](int *status) { return journalArchive(name, io, status); }, args.mid(1), io);
 }
 
-const Registrar searchRegistration{
-    {"search", "search journal NAME [--CAMPO=TESTO]... | search equipment [--CAMPO=TESTO]...", &searchCommand}};
+// search equipment [--FIELD=TEXT]...
+int searchEquipment(const QStringList &args, Io &io)
+{
+    return runSearch(
+        EquipmentSearch::design(), [](int *) { return Archives::equipmentPath(); }, args, io);
+}
 
-} // namespace
+// search workers [--FIELD=TEXT]...
+int searchWorkers(const QStringList &args, Io &io)
+{
+    return runSearch(
+        WorkerSearch::design(), [](int *) { return Archives::workersPath(); }, args, io);
+}
+
 } // namespace Cli

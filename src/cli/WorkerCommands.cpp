@@ -1,28 +1,18 @@
-#include "cli/Cli.h"
+#include "cli/Commands.h"
 
 #include "archive/Archives.h"
 #include "foundation/Formats.h"
 #include "workers/ContractSummary.h"
 #include "workers/WorkerCard.h"
-#include "workers/WorkerSearch.h"
 #include "workers/WorkerSheet.h"
 
 namespace Cli {
-
-namespace {
-
-// search workers [--FIELD=TEXT]...
-int searchWorkers(const QStringList &args, Io &io)
-{
-    return runSearch(
-        WorkerSearch::design(), [](int *) { return Archives::workersPath(); }, args, io);
-}
 
 // summary contracts
 int summaryContracts(const QStringList &args, Io &io)
 {
     if (!args.isEmpty())
-        return usage(io, QStringLiteral("summary contracts non vuole argomenti"));
+        return noArguments(io, "summary contracts");
     const ListLines::Collected list = ContractSummary::build(Archives::workersPath(), Formats::today());
     if (!list.ok) {
         printMessage(io.err, Archives::accessFailureMessage());
@@ -38,7 +28,7 @@ int summaryContracts(const QStringList &args, Io &io)
 int exportWorkers(const QStringList &args, Io &io)
 {
     if (!args.isEmpty())
-        return usage(io, QStringLiteral("export workers non vuole argomenti"));
+        return noArguments(io, "export workers");
     const QString path = Spreadsheet::path(WorkerSheet::design());
     switch (WorkerSheet::exportArchive(Archives::workersPath(), path)) {
     case WorkerSheet::Result::Done:
@@ -59,7 +49,7 @@ int exportWorkers(const QStringList &args, Io &io)
 int pdfWorker(const QStringList &args, Io &io)
 {
     if (args.size() != 2)
-        return usage(io, QStringLiteral("pdf worker vuole la posizione della scheda e il file PDF"));
+        return usage(io, QStringLiteral("pdf worker vuole la POSIZIONE della scheda e il FILE PDF"));
     bool ok = false;
     const qint64 position = args.at(0).toLongLong(&ok);
     if (!ok || position < 1)
@@ -78,10 +68,4 @@ int pdfWorker(const QStringList &args, Io &io)
     return AccessFailure;
 }
 
-const Registrar searchRegistration{{"search workers", "search workers [--CAMPO=TESTO]...", &searchWorkers}};
-const Registrar summaryRegistration{{"summary contracts", "summary contracts", &summaryContracts}};
-const Registrar exportRegistration{{"export workers", "export workers", &exportWorkers}};
-const Registrar pdfRegistration{{"pdf worker", "pdf worker POSIZIONE OUT", &pdfWorker}};
-
-} // namespace
 } // namespace Cli

@@ -34,6 +34,10 @@ private slots:
     void dumpReadsForeignRecordsExactly();
     void usageErrors_data();
     void usageErrors();
+    void helpListsEveryCommandInItalian();
+    void everyListedCommandIsDispatched();
+    void versionIsTheBuildsVersion_data();
+    void versionIsTheBuildsVersion();
     void journalCommandsNeedAnExistingJournal_data();
     void journalCommandsNeedAnExistingJournal();
     void concurrentAppendsLoseNothing();
@@ -214,6 +218,105 @@ void TestCli::usageErrors()
     QCOMPARE(r.status, status);
     QVERIFY(!r.err.isEmpty());
     QVERIFY(!QFile::exists(folder.file("Dipendenti.pro")));
+}
+
+void TestCli::helpListsEveryCommandInItalian()
+{
+    const Run r = cli({"--help"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0).startsWith(QLatin1String("uso: cantilog-cli ")), qPrintable(r.out));
+    const QStringList commands = {"journals",
+                                  "create-journal NOME",
+                                  "dump journal NOME",
+                                  "dump equipment",
+                                  "dump workers",
+                                  "append journal",
+                                  "append equipment",
+                                  "append workers",
+                                  "search journal",
+                                  "search equipment",
+                                  "search workers",
+                                  "summary revisions",
+                                  "summary overdue",
+                                  "summary contracts",
+                                  "total",
+                                  "export equipment",
+                                  "export workers",
+                                  "rtf NOME POSIZIONE",
+                                  "pdf journal NOME",
+                                  "pdf title FILE",
+                                  "pdf equipment POSIZIONE FILE",
+                                  "pdf worker POSIZIONE FILE",
+                                  "pdf list",
+                                  "check vat VALORE",
+                                  "check cf VALORE",
+                                  "check card VALORE",
+                                  "check iban VALORE"};
+    for (const QString &command : commands) {
+        const bool listed = std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith(QLatin1String("  ") + command);
+        });
+        QVERIFY2(listed, qPrintable(command));
+    }
+    // The placeholders are Italian throughout.
+    static const QRegularExpression english(QStringLiteral("\\b(NAME|POSITION|VALUE|OUT|TITLE|FIELD|TEXT|DIR)\\b"));
+    QVERIFY2(!english.match(r.out).hasMatch(), qPrintable(r.out));
+    // A usage error shows the same text after its problem.
+    const Run wrong = cli({"frobnicate"});
+    QCOMPARE(wrong.status, 2);
+    QVERIFY2(wrong.err.endsWith(r.out), qPrintable(wrong.err));
+}
+
+void TestCli::everyListedCommandIsDispatched()
+{
+    TestFolder folder;
+    const QString help = cli({"--help"}).out;
+    const qsizetype start = help.indexOf(QLatin1String("comandi:\n"));
+    QVERIFY(start > 0);
+    const QStringList lines = help.mid(start).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+    QVERIFY(lines.size() > 20);
+    for (const QString &line : lines) {
+        // The command's words: up to the first placeholder or option.
+        QStringList words;
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (word != word.toLower() || word.startsWith(QLatin1Char('[')) || word.startsWith(QLatin1Char('<')))
+                break;
+            words << word;
+        }
+        const Run r = cli(withFolder(folder, words + QStringList{"uno", "due", "tre", "quattro"}));
+        QCOMPARE(r.status, 2); // too many arguments for every command
+        QVERIFY2(!r.err.contains(QLatin1String("comando sconosciuto")) &&
+                     !r.err.contains(QLatin1String("argomento non valido per")),
+                 qPrintable(line + QLatin1String(": ") + r.err));
+    }
+}
+
+void TestCli::versionIsTheBuildsVersion_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cantilog-cli") << CliRunner::programPath() << "cantilog-cli";
+    QTest::newRow("cantilog") << QStringLiteral(CANTILOG_DESKTOP) << "cantilog";
+}
+
+void TestCli::versionIsTheBuildsVersion()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+    QProcess process;
+    // No display at all: the version is printed before any window.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(program, {"--version"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), name + QLatin1Char(' ') + CANTILOG_VERSION "\n");
 }
 
 void TestCli::concurrentAppendsLoseNothing()

@@ -20,7 +20,7 @@ QString programPath();
 Run program(const QStringList &args, const QByteArray &input = QByteArray());
 
 // The same commands run inside the test, which then links the command objects
-// (cantilog_cli_commands): the test's own settings (program folder, today) apply.
+// (cantilog_cli_commands library): the test's own settings (program folder, today) apply.
 Run inProcess(const QStringList &args, const QString &input = QString());
 
 } // namespace CliRunner

@@ -1,5 +1,6 @@
 #include "shell/ui/Info.h"
 
+#include "foundation/Version.h"
 #include "foundation/ui/Links.h"
 #include "foundation/ui/ScreenKit.h"
 #include "foundation/ui/ShellOpen.h"
@@ -16,6 +17,8 @@ TfrmInfo::TfrmInfo(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(473,
     ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("info"), QRect(20, 16, 64, 64));
     ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Informazioni sul programma"), QRect(96, 30, 360, 36), 16,
                      true);
+    ScreenKit::label(imgLogo, "imgLogoVersion", QStringLiteral("Versione ") + Version::text(), QRect(96, 66, 360, 24),
+                     11);
     auto *about =
         ScreenKit::label(imgLogo, "imgLogoText",
                          QStringLiteral("Cantilog\n\nIl giornale dei lavori del cantiere, pagina per pagina, con "

@@ -1,5 +1,6 @@
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
+#include "foundation/Version.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/Screen.h"
 #include "shell/ui/Screens.h"
@@ -11,11 +12,18 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    // The version needs no display: it is printed before the toolkit starts.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("cantilog %s\n", qPrintable(Version::text()));
+            return 0;
+        }
     QApplication app(argc, argv);
     Startup::prepare(app);
 
@@ -23,6 +31,7 @@ int main(int argc, char **argv)
     QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Cartella del programma."),
                               QStringLiteral("DIR"));
     parser.addOption(folder);
+    parser.addOption(QCommandLineOption(QStringLiteral("version"), QStringLiteral("Mostra la versione ed esce.")));
     parser.addHelpOption();
     parser.process(app);
     const ProgramFolder::Location location = ProgramFolder::locateForProcess(parser.value(folder));

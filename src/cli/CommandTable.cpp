@@ -1,0 +1,44 @@
+#include "cli/CommandTable.h"
+
+#include "cli/Commands.h"
+
+namespace Cli {
+
+namespace {
+
+// A new command is one row here and its handler in Commands.h.
+constexpr Command kCommands[] = {
+    {"journals", "journals", &journalsCommand},
+    {"create-journal", "create-journal NOME", &createJournalCommand},
+    {"dump journal", "dump journal NOME", &dumpJournal},
+    {"dump equipment", "dump equipment", &dumpEquipment},
+    {"dump workers", "dump workers", &dumpWorkers},
+    {"append journal", "append journal NOME < JSON", &appendJournal},
+    {"append equipment", "append equipment < JSON", &appendEquipment},
+    {"append workers", "append workers < JSON", &appendWorkers},
+    {"search journal", "search journal NOME [--CAMPO=TESTO]...", &searchJournal},
+    {"search equipment", "search equipment [--CAMPO=TESTO]...", &searchEquipment},
+    {"search workers", "search workers [--CAMPO=TESTO]...", &searchWorkers},
+    {"summary revisions", "summary revisions", &summaryRevisions},
+    {"summary overdue", "summary overdue", &summaryOverdue},
+    {"summary contracts", "summary contracts", &summaryContracts},
+    {"total", "total", &totalCommand},
+    {"export equipment", "export equipment", &exportEquipment},
+    {"export workers", "export workers", &exportWorkers},
+    {"rtf", "rtf NOME POSIZIONE", &rtfCommand},
+    {"pdf journal", "pdf journal NOME POSIZIONE|all FILE", &pdfJournal},
+    {"pdf title", "pdf title FILE", &pdfTitle},
+    {"pdf equipment", "pdf equipment POSIZIONE FILE", &pdfEquipment},
+    {"pdf worker", "pdf worker POSIZIONE FILE", &pdfWorker},
+    {"pdf list", "pdf list TITOLO FILE < RIGHE", &pdfList},
+    {"check vat", "check vat VALORE", &checkCommand<&Checks::vatNumber>},
+    {"check cf", "check cf VALORE", &checkCommand<&Checks::fiscalCode>},
+    {"check card", "check card VALORE", &checkCommand<&Checks::paymentCard>},
+    {"check iban", "check iban VALORE", &checkCommand<&Checks::iban>},
+};
+
+} // namespace
+
+std::span<const Command> commandTable() { return kCommands; }
+
+} // namespace Cli

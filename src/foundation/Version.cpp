@@ -1,0 +1,3 @@
+#include "foundation/Version.h"
+
+QString Version::text() { return QStringLiteral(CANTILOG_VERSION); }
