@@ -55,6 +55,15 @@ bool ArchiveFile::open()
     return true;
 }
 
+bool ArchiveFile::openForReading()
+{
+    close();
+    FileFailure::note(0);
+    m_writable = false;
+    m_fd = RegularFile::open(m_path, O_RDONLY);
+    return m_fd >= 0 || fail(errno);
+}
+
 void ArchiveFile::close()
 {
     if (m_fd >= 0)

@@ -26,6 +26,9 @@ public:
     // An existing file that cannot be opened, or that is not a regular file, is a failure,
     // never re-created; nothing here waits on a FIFO or a device.
     bool open();
+    // Opens the existing file for reading only; never creates, never writes (not even to
+    // restore a rewrite cut short).
+    bool openForReading();
     void close();
     bool isOpen() const { return m_fd >= 0; }
     bool isWritable() const { return m_writable; }

@@ -20,6 +20,11 @@ Outcome update(const QString &archivePath, const RecordLayout &layout, qint64 po
     return ok ? Outcome::Done : Outcome::AccessFailed;
 }
 
+QString pastEndMessage(qint64 position)
+{
+    return QStringLiteral("Attenzione: l'archivio non contiene nessuna scheda in posizione %1.").arg(position);
+}
+
 Outcome append(const QString &archivePath, const QList<Record> &records, QList<qint64> *positions)
 {
     if (records.isEmpty())

@@ -16,6 +16,8 @@ enum class Outcome { Done, PastEnd, AccessFailed };
 // apply. Atomic across a crash and on disk when it returns Done.
 using Change = std::function<void(Record &stored)>;
 Outcome update(const QString &archivePath, const RecordLayout &layout, qint64 position, const Change &change);
+// The warning of a position past the archive's end.
+QString pastEndMessage(qint64 position);
 
 // Appends `records` in order, all synced to disk with one sync; the new positions go to
 // `positions` as each is written. AccessFailed as soon as one cannot be stored (the ones

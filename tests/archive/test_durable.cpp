@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
 
@@ -33,12 +34,20 @@ namespace {
 
 const QString kDiskFull = QStringLiteral("Il disco è pieno");
 
+// The dates that the integrity check reads: a version keeps them readable.
+bool isDate(const QString &field)
+{
+    return field == QLatin1String("Data") || field == QLatin1String("DataSca") || field == QLatin1String("Scadenza");
+}
+
 // Every field of a record filled to capacity with one letter, the record's version.
 QJsonObject versionObject(const RecordLayout &layout, char version)
 {
     QJsonObject object;
     for (int i = 0; i < layout.fieldCount(); ++i)
-        object.insert(layout.fieldName(i), QString(layout.field(i).capacity, QLatin1Char(version)));
+        object.insert(layout.fieldName(i),
+                      isDate(layout.fieldName(i)) ? QStringLiteral("01/02/2024")
+                                                  : QString(layout.field(i).capacity, QLatin1Char(version)));
     return object;
 }
 
@@ -56,6 +65,8 @@ bool isWhole(const RecordLayout &layout, const char *bytes)
 {
     QChar letter;
     for (int i = 0; i < layout.fieldCount(); ++i) {
+        if (isDate(layout.fieldName(i)))
+            continue;
         const QString text = Record::decodeField(layout, bytes, i, /*raw=*/true);
         if (text.size() != layout.field(i).capacity)
             return false;
@@ -430,8 +441,13 @@ void TestDurable::killedWritersLeaveNoTornRecord()
         QVERIFY(file.sync());
     }
     QRandomGenerator random(20240601);
-    int killed = 0, tornRecords = 0;
-    for (int t = 0; t < tries; ++t) {
+    // Half the kills land at a random moment; the other half at each step of the write in turn
+    // (strace kills the writer on entering its Nth write, sync or removal), since a random
+    // moment seldom falls inside the write itself.
+    const QString strace = QStandardPaths::findExecutable("strace");
+    const int steps = command == QLatin1String("update") ? 7 : 10;
+    int stepKills = 0;
+    const auto start = [&](QProcess &p, int t, int step = 0) {
         const char version = char('A' + t % 26);
         QStringList args = QStringList{"--folder", folder.path(), command} + target;
         QByteArray input;
@@ -444,27 +460,65 @@ void TestDurable::killedWritersLeaveNoTornRecord()
                 input += QByteArray(i ? "," : "") + QJsonDocument(versionObject(layout, version)).toJson();
             input += "]";
         }
-        QProcess p;
-        p.start(CliRunner::programPath(), args);
+        if (step > 0)
+            p.start(strace,
+                    QStringList{"-o", "/dev/null", "-e", "trace=pwrite64,fdatasync,fsync,unlink,ftruncate", "-e",
+                                QStringLiteral("inject=pwrite64,fdatasync,fsync,unlink,ftruncate:signal=KILL:"
+                                               "when=%1")
+                                    .arg(step),
+                                CliRunner::programPath()} +
+                        args);
+        else
+            p.start(CliRunner::programPath(), args);
         p.write(input);
         p.closeWriteChannel();
-        QVERIFY(p.waitForStarted());
-        // The process needs some 20 to 60 ms to start and write: kill it anywhere in that span.
-        QThread::usleep(random.bounded(15000, 70000));
-        if (p.state() != QProcess::NotRunning) {
-            ::kill(pid_t(p.processId()), SIGKILL);
-            ++killed;
+        return p.waitForStarted();
+    };
+    // The length of an uninterrupted run: the kills land anywhere in it.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QVERIFY(start(p, i));
+        QVERIFY(p.waitForFinished() && p.exitCode() == 0);
+    }
+    const qint64 runMicros = qMax<qint64>(5000, timer.nsecsElapsed() / 3000);
+    int killed = 0, interrupted = 0, tornRecords = 0;
+    for (int t = 0; t < tries; ++t) {
+        QProcess p;
+        if (t % 2 && !strace.isEmpty()) {
+            QVERIFY(start(p, t, 1 + (t / 2) % steps));
+            p.waitForFinished();
+            if (p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0) // strace ends as its writer did
+                ++stepKills;
+        } else {
+            QVERIFY(start(p, t));
+            QThread::usleep(random.bounded(runMicros / 3, runMicros * 11 / 10));
+            if (p.state() != QProcess::NotRunning) {
+                ::kill(pid_t(p.processId()), SIGKILL);
+                ++killed;
+            }
+            p.waitForFinished();
         }
-        p.waitForFinished();
+        // What the killed writer left: a rollback file, or a fragment after the last record.
+        if (QFileInfo::exists(path + ".rollback") || QFileInfo(path).size() % layout.recordSize() != 0)
+            ++interrupted;
         const CliRunner::Run dump = CliRunner::program(QStringList{"--folder", folder.path(), "dump"} + target);
         QCOMPARE(dump.status, 0);
         qint64 torn = 0;
         QVERIFY(wholeRecords(path, layout, &torn) >= 4);
         tornRecords += int(torn);
     }
-    qInfo("%d tries, %d killed while running, %d torn records", tries, killed, tornRecords);
+    qInfo("%d tries: %d killed at a random moment, %d at a step of the write; %d left an interrupted write, %d "
+          "torn records",
+          tries, killed, stepKills, interrupted, tornRecords);
     QCOMPARE(tornRecords, 0);
-    QCOMPARE(CliRunner::program(QStringList{"--folder", folder.path(), "check-archive"} + target).status, 0);
+    // A last whole run cuts the fragment a killed append may leave; then nothing is amiss.
+    QProcess last;
+    QVERIFY(start(last, 0));
+    QVERIFY(last.waitForFinished() && last.exitCode() == 0);
+    const CliRunner::Run check = CliRunner::program(QStringList{"--folder", folder.path(), "check-archive"} + target);
+    QVERIFY2(check.status == 0, qPrintable(check.out));
 }
 
 // A reader scanning or reading a record while another process rewrites it sees either version.
