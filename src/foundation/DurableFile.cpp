@@ -32,8 +32,9 @@ bool DurableFile::open(OpenMode mode)
         return fail(EINVAL);
     static QAtomicInt serial;
     const QByteArray target = QFile::encodeName(QFileInfo(m_path).absoluteFilePath());
-    m_tempName = target + ".tmp" + QByteArray::number(qint64(::getpid())) + '.' +
-        QByteArray::number(serial.fetchAndAddRelaxed(1));
+    // A short name of its own, so that a target name of any length leaves room for it.
+    m_tempName = target.left(target.lastIndexOf('/') + 1) + ".cantilog-" + QByteArray::number(qint64(::getpid())) +
+        '-' + QByteArray::number(serial.fetchAndAddRelaxed(1)) + ".tmp";
     m_fd = ::open(m_tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         m_tempName.clear();
