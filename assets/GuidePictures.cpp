@@ -10,7 +10,7 @@
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/PictureButton.h"
 #include "journal/ui/ApriGiornale.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/MenuGiornale.h"

@@ -1,9 +1,9 @@
 // bench_equipment_screens FOLDER summary|total|export: opens one inventory screen over the
 // "Attrezzature.pro" of FOLDER as the editor opens it (filled on showing, then painted), five
 // times; prints the times, the rows shown and the process's peak memory.
+#include "archive/ui/ExportScreen.h"
 #include "archive/ui/ResultList.h"
 #include "equipment/ui/ExpAttrezzature.h"
-#include "equipment/ui/ExportScreen.h"
 #include "equipment/ui/Summaries.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"

@@ -1,23 +1,50 @@
 #!/usr/bin/env python3
-"""Fails on a forbidden include between the folders of src/.
+"""Fails on an include against the folder order of src/.
 
-Rules:
-- the top folders of src/ include each other without a cycle;
+The order is the layer table of README.md ("Layout of the code"), stated here level by level:
+a folder includes only folders of lower levels, never one of its own level nor a higher one.
+Besides:
 - a file outside a ui/ folder never includes a header from a ui/ folder (the core library has
   no screens);
-- foundation includes nothing of the program but itself.
+- README.md's table lists the same folders in the same order.
 """
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "src"
+REPO = pathlib.Path(__file__).resolve().parent.parent
+ROOT = REPO / "src"
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+# Lowest first. Folders on one level are siblings: neither includes the other.
+LEVELS = [
+    ["foundation"],
+    ["report"],
+    ["archive"],
+    ["checks"],
+    ["equipment", "workers"],
+    ["journal"],
+    ["shell", "cli"],
+]
+LEVEL = {folder: n for n, folders in enumerate(LEVELS) for folder in folders}
+
+
+def readme_folders():
+    text = (REPO / "README.md").read_text(encoding="utf-8")
+    section = text.split("## Layout of the code", 1)[-1]
+    return re.findall(r"^\| `src/([a-z]+)` \|", section, re.M)
 
 
 def main() -> int:
     errors = []
-    edges = {}  # folder -> {folder: example file}
+    folders = sorted(p.name for p in ROOT.iterdir() if p.is_dir())
+    for folder in folders:
+        if folder not in LEVEL:
+            errors.append(f"src/{folder}: not in the folder order of scripts/check_layers.py")
+    stated = [f for level in LEVELS for f in level]
+    if readme_folders() != stated:
+        errors.append(f"README.md's layer table lists {readme_folders()}, the folder order is {stated}")
+
     for path in sorted(ROOT.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
@@ -31,38 +58,17 @@ def main() -> int:
             to = parts[0]
             if not is_screen and "ui" in parts[1:-1]:
                 errors.append(f"{rel}: a non-screen file includes the screen header {target}")
-            if to == folder:
+            if to == folder or folder not in LEVEL or to not in LEVEL:
                 continue
-            if folder == "foundation":
-                errors.append(f"{rel}: the foundation includes {target}")
-            edges.setdefault(folder, {}).setdefault(to, str(rel))
-
-    # Depth-first search for a cycle between folders.
-    state = {}
-    stack = []
-
-    def visit(node):
-        state[node] = "open"
-        stack.append(node)
-        for nxt in sorted(edges.get(node, {})):
-            if state.get(nxt) == "open":
-                cycle = stack[stack.index(nxt):] + [nxt]
-                steps = [f"{a} -> {b} ({edges[a][b]})" for a, b in zip(cycle, cycle[1:])]
-                errors.append("include cycle: " + "; ".join(steps))
-            elif nxt not in state:
-                visit(nxt)
-        stack.pop()
-        state[node] = "done"
-
-    for node in sorted(edges):
-        if node not in state:
-            visit(node)
+            if LEVEL[to] >= LEVEL[folder]:
+                relation = "a sibling" if LEVEL[to] == LEVEL[folder] else "a higher folder"
+                errors.append(f"{rel}: includes {target} of {relation} ({to})")
 
     for e in errors:
         print(e, file=sys.stderr)
     if not errors:
-        order = ", ".join(f"{a} -> {', '.join(sorted(b))}" for a, b in sorted(edges.items()))
-        print(f"layers: no forbidden include ({order})")
+        order = " < ".join(" | ".join(level) for level in LEVELS)
+        print(f"layers: every include follows the folder order ({order})")
     return 1 if errors else 0
 
 

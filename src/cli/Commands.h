@@ -4,6 +4,8 @@
 
 #include "checks/Checks.h"
 
+struct SheetDesign;
+
 // The handlers of the command table, each receiving the arguments after its command's name.
 namespace Cli {
 
@@ -34,13 +36,16 @@ int searchWorkers(const QStringList &args, Io &io);
 int summaryRevisions(const QStringList &args, Io &io);
 int summaryOverdue(const QStringList &args, Io &io);
 int totalCommand(const QStringList &args, Io &io);
-int exportEquipment(const QStringList &args, Io &io);
 int pdfEquipment(const QStringList &args, Io &io);
 
 // WorkerCommands.cpp
 int summaryContracts(const QStringList &args, Io &io);
-int exportWorkers(const QStringList &args, Io &io);
 int pdfWorker(const QStringList &args, Io &io);
+
+// SheetCommands.cpp: the registries' spreadsheet files, written as the export screen writes them.
+int exportSheet(const SheetDesign &design, const QString &archivePath, Io &io);
+int exportEquipment(const QStringList &args, Io &io);
+int exportWorkers(const QStringList &args, Io &io);
 
 // ReportCommands.cpp
 int rtfCommand(const QStringList &args, Io &io);

@@ -54,22 +54,8 @@ int totalCommand(const QStringList &args, Io &io)
 
 int exportEquipment(const QStringList &args, Io &io)
 {
-    if (!args.isEmpty())
-        return noArguments(io, "export equipment");
-    const SheetDesign &design = EquipmentSheet::design();
-    const QString path = Spreadsheet::path(design);
-    switch (Spreadsheet::exportArchive(Archives::equipmentPath(), design, path)) {
-    case Spreadsheet::ExportResult::Done:
-        break;
-    case Spreadsheet::ExportResult::AccessFailed:
-        return accessFailure(io);
-    case Spreadsheet::ExportResult::WriteFailed:
-        printMessage(io.err, Spreadsheet::failureMessage());
-        return AccessFailure;
-    }
-    io.out << path << '\n';
-    io.out.flush();
-    return Success;
+    return args.isEmpty() ? exportSheet(EquipmentSheet::design(), Archives::equipmentPath(), io)
+                          : noArguments(io, "export equipment");
 }
 
 int pdfEquipment(const QStringList &args, Io &io)

@@ -4,7 +4,6 @@
 #include "foundation/Formats.h"
 #include "workers/ContractSummary.h"
 #include "workers/WorkerCard.h"
-#include "workers/WorkerSheet.h"
 
 namespace Cli {
 
@@ -22,27 +21,6 @@ int summaryContracts(const QStringList &args, Io &io)
         printListLine(io.out, line.text);
     io.out.flush();
     return Success;
-}
-
-// export workers
-int exportWorkers(const QStringList &args, Io &io)
-{
-    if (!args.isEmpty())
-        return noArguments(io, "export workers");
-    const QString path = Spreadsheet::path(WorkerSheet::design());
-    switch (WorkerSheet::exportArchive(Archives::workersPath(), path)) {
-    case WorkerSheet::Result::Done:
-        io.out << path << '\n';
-        io.out.flush();
-        return Success;
-    case WorkerSheet::Result::AccessFailed:
-        printMessage(io.err, Archives::accessFailureMessage());
-        return AccessFailure;
-    case WorkerSheet::Result::WriteFailed:
-        break;
-    }
-    printMessage(io.err, Spreadsheet::failureMessage());
-    return AccessFailure;
 }
 
 // pdf worker POSITION OUT

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/Spreadsheet.h"
+#include "archive/Spreadsheet.h"
 
 // The inventory's export: its grid, the columns of "Attrezzature.xls" and the worksheet name.
 namespace EquipmentSheet {

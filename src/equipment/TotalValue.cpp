@@ -1,7 +1,7 @@
 #include "equipment/TotalValue.h"
 
 #include "archive/Record.h"
-#include "equipment/Amounts.h"
+#include "foundation/Amounts.h"
 #include "foundation/Text.h"
 
 namespace TotalValue {

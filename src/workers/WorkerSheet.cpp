@@ -71,13 +71,4 @@ const SheetDesign &design()
     return d;
 }
 
-Result exportArchive(const QString &archivePath, const QString &filePath)
-{
-    QList<QStringList> rows;
-    if (!Spreadsheet::gridRows(archivePath, design(), &rows))
-        return Result::AccessFailed;
-    return Spreadsheet::write(filePath, design(), Spreadsheet::shownRows(rows, design())) ? Result::Done
-                                                                                          : Result::WriteFailed;
-}
-
 } // namespace WorkerSheet

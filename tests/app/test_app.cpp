@@ -5,10 +5,17 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Calendario.h"
+#include "foundation/ui/ClickLabel.h"
+#include "foundation/ui/DateField.h"
+#include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/FixedWindow.h"
+#include "foundation/ui/FocusHighlights.h"
 #include "foundation/ui/Guida.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Help.h"
+#include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/StatusHints.h"
+#include "foundation/ui/Widgets.h"
 #include "shell/HelpTexts.h"
 #include "shell/ui/Avvio.h"
 #include "shell/ui/Info.h"
@@ -34,11 +41,11 @@ class FieldsScreen : public QWidget {
 public:
     FieldsScreen()
     {
-        a = ScreenKit::lineEdit(this, "txtA", QRect(20, 20, 100, 24));
-        b = ScreenKit::lineEdit(this, "txtB", QRect(20, 60, 100, 24));
-        c = ScreenKit::lineEdit(this, "txtC", QRect(20, 100, 100, 24));
-        notes = ScreenKit::memo(this, "txtNote", QRect(20, 140, 200, 80));
-        date = ScreenKit::lineEdit(this, "txtData", QRect(20, 240, 100, 24));
+        a = Widgets::lineEdit(this, "txtA", QRect(20, 20, 100, 24));
+        b = Widgets::lineEdit(this, "txtB", QRect(20, 60, 100, 24));
+        c = Widgets::lineEdit(this, "txtC", QRect(20, 100, 100, 24));
+        notes = Widgets::memo(this, "txtNote", QRect(20, 140, 200, 80));
+        date = Widgets::lineEdit(this, "txtData", QRect(20, 240, 100, 24));
         resize(300, 300);
     }
     QLineEdit *a, *b, *c, *date;
@@ -49,11 +56,11 @@ public:
 struct Buttons {
     explicit Buttons(QWidget *screen)
     {
-        field = ScreenKit::lineEdit(screen, "txtA", QRect(20, 20, 100, 24));
-        push = ScreenKit::button(screen, "cmdA", QStringLiteral("Trova"), QRect(20, 60, 100, 30));
-        other = ScreenKit::button(screen, "cmdB", QStringLiteral("Chiudi"), QRect(20, 100, 100, 30));
-        picture = ScreenKit::picture(screen, "imgA", QStringLiteral("guida"), QStringLiteral("Guida"),
-                                     QRect(140, 20, 80, 80));
+        field = Widgets::lineEdit(screen, "txtA", QRect(20, 20, 100, 24));
+        push = Widgets::button(screen, "cmdA", QStringLiteral("Trova"), QRect(20, 60, 100, 30));
+        other = Widgets::button(screen, "cmdB", QStringLiteral("Chiudi"), QRect(20, 100, 100, 30));
+        picture =
+            Widgets::picture(screen, "imgA", QStringLiteral("guida"), QStringLiteral("Guida"), QRect(140, 20, 80, 80));
         picture->setFocusPolicy(Qt::StrongFocus);
         screen->resize(240, 150);
     }
@@ -411,8 +418,8 @@ void TestApp::calendarImports()
     QFETCH(bool, closes);
     QWidget journal, other;
     journal.setObjectName("frmGiornale");
-    auto *target = ScreenKit::lineEdit(&journal, "txtData", QRect());
-    auto *sameName = ScreenKit::lineEdit(&other, "txtData", QRect());
+    auto *target = Widgets::lineEdit(&journal, "txtData", QRect());
+    auto *sameName = Widgets::lineEdit(&other, "txtData", QRect());
     Screens::add(&other);
 
     Formats::setToday(QDate(2026, 3, 5));
@@ -450,7 +457,7 @@ void TestApp::dateFieldIsTheCalendarTarget()
 void TestApp::calendarCancelChangesNothing()
 {
     QWidget journal;
-    auto *txtData = ScreenKit::lineEdit(&journal, "txtData", QRect());
+    auto *txtData = Widgets::lineEdit(&journal, "txtData", QRect());
     txtData->setText("01/01/2020");
     TfrmCalendario calendar;
     calendar.setModeWord("datagio");
@@ -465,9 +472,9 @@ void TestApp::statusHints()
 {
     QWidget screen;
     screen.resize(400, 300);
-    auto *save = ScreenKit::picture(&screen, "cmdSalva", "salva", QString(), QRect(10, 10, 40, 40));
-    auto *date = ScreenKit::lineEdit(&screen, "txtData", QRect(10, 60, 100, 24));
-    auto *panInfo = ScreenKit::statusLine(&screen, QRect(0, 270, 400, 30), "Pronto per archiviare una nuova scheda...");
+    auto *save = Widgets::picture(&screen, "cmdSalva", "salva", QString(), QRect(10, 10, 40, 40));
+    auto *date = Widgets::lineEdit(&screen, "txtData", QRect(10, 60, 100, 24));
+    auto *panInfo = Widgets::statusLine(&screen, QRect(0, 270, 400, 30), "Pronto per archiviare una nuova scheda...");
     StatusHints::install(&screen, panInfo, kHints, {&screen});
     screen.show();
 

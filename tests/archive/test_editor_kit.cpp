@@ -3,6 +3,9 @@
 #include "ScriptedDialogs.h"
 #include "StandInEditor.h"
 #include "TestFolder.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/Widgets.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Record.h"
@@ -323,7 +326,7 @@ void TestEditorKit::keyFilter()
     QFETCH(QString, text);
     QFETCH(QString, kept);
     QWidget screen;
-    auto *field = ScreenKit::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
+    auto *field = Widgets::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
     KeyFilter::install(field, KeyFilter::Kinds(kinds));
     switch (how) {
     case 0:
@@ -357,14 +360,14 @@ void TestEditorKit::keyFilterKeysWithoutCharacter()
     QFETCH(int, key);
     QFETCH(bool, reaches);
     QWidget screen;
-    auto *field = ScreenKit::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
+    auto *field = Widgets::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
     KeyFilter::install(field, KeyFilter::Kinds(kinds), &refuseQuestionMark);
     field->setText(QStringLiteral("1234"));
     field->setCursorPosition(2);
     QTest::keyClick(field, Qt::Key(key));
     QCOMPARE(field->cursorPosition() != 2, reaches);
     // Tab and Shift+Tab always pass: the focus moves on and back.
-    auto *other = ScreenKit::lineEdit(&screen, "txtAltro", QRect(0, 30, 200, 24));
+    auto *other = Widgets::lineEdit(&screen, "txtAltro", QRect(0, 30, 200, 24));
     screen.show();
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     field->setFocus();
@@ -381,7 +384,7 @@ void TestEditorKit::keyFilterKeysWithoutCharacter()
 void TestEditorKit::keyFilterRetypesKeepingTheCursor()
 {
     QWidget screen;
-    auto *field = ScreenKit::lineEdit(&screen, "txtCodFisc", QRect(0, 0, 200, 24), 16);
+    auto *field = Widgets::lineEdit(&screen, "txtCodFisc", QRect(0, 0, 200, 24), 16);
     KeyFilter::install(field, KeyFilter::UpperCase);
     field->setText(QStringLiteral("  abcdef"));
     field->setCursorPosition(5); // after "abc"
@@ -424,7 +427,7 @@ void TestEditorKit::enterOrderOnAKitScreen()
 void TestEditorKit::contextMenuPasteIsFiltered()
 {
     QWidget screen;
-    auto *field = ScreenKit::lineEdit(&screen, "txtPreavviso", QRect(0, 0, 200, 24), 3);
+    auto *field = Widgets::lineEdit(&screen, "txtPreavviso", QRect(0, 0, 200, 24), 3);
     KeyFilter::install(field, KeyFilter::Digits);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));

@@ -10,7 +10,6 @@
 #include "foundation/Text.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/Guida.h"
-#include "foundation/ui/ScreenKit.h"
 #include "journal/ui/ApriGiornale.h"
 #include "journal/ui/CreaGiornale.h"
 #include "journal/ui/Giornale.h"

@@ -6,7 +6,6 @@
 #include "archive/ui/BrowseEdit.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
-#include "foundation/ui/ScreenKit.h"
 #include "journal/JournalRtf.h"
 #include "journal/TitlePage.h"
 #include "journal/ui/AnteprimaGiornale.h"
@@ -23,6 +22,7 @@
 #include "ScreenFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "foundation/ui/PictureButton.h"
 
 #include <QApplication>
 #include <QClipboard>

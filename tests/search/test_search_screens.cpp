@@ -7,6 +7,7 @@
 #include "archive/Record.h"
 #include "archive/ui/BrowseEdit.h"
 #include "archive/ui/ResultList.h"
+#include "foundation/ui/PictureButton.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/TrovaGiornale.h"
 #include "shell/ui/Screens.h"

@@ -1,6 +1,8 @@
 #include "StandInEditor.h"
 
 #include "archive/ui/FieldAccess.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/Widgets.h"
 
 namespace {
 // The attachment fields "File01".."Desc03" are the protocol's own.
@@ -27,7 +29,7 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
 {
     resize(1000, 900);
     EditorKit kit(this, layout);
-    lblPosizione = ScreenKit::label(this, "lblPosizione", QString(), QRect(500, 0, 60, 30));
+    lblPosizione = Widgets::label(this, "lblPosizione", QString(), QRect(500, 0, 60, 30));
     int row = 0;
     for (int i = 0; i < layout.fieldCount(); ++i) {
         const FieldSpec &f = layout.field(i);
@@ -47,7 +49,7 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
         first = layout.fieldName(0);
     kit.fields<StandInEditor>(this, fields, {this});
     kit.tools<StandInEditor>(this, kTools, this);
-    panInfo = ScreenKit::statusLine(this, QRect(0, 870, 1000, 30), QString());
+    panInfo = Widgets::statusLine(this, QRect(0, 870, 1000, 30), QString());
     kit.hints(panInfo, {this});
     if (!options.enterOrder.empty())
         EnterOrder::install(this, options.enterOrder);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "archive/ui/EditorKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/PictureButton.h"
 
 #include <QHash>
 #include <QWidget>

@@ -417,7 +417,8 @@ void TestWorkers::sheetFileByteForByte()
     const SheetDesign &design = WorkerSheet::design();
     const QString path = Spreadsheet::path(design);
     QCOMPARE(path, folder.file("Personale_Interno.xls"));
-    QCOMPARE(WorkerSheet::exportArchive(Archives::workersPath(), path), WorkerSheet::Result::Done);
+    QCOMPARE(Spreadsheet::exportArchive(Archives::workersPath(), WorkerSheet::design(), path),
+             Spreadsheet::ExportResult::Done);
 
     QByteArray expected =
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -490,7 +491,8 @@ void TestWorkers::emptyRegistryExportsTenEmptyRows()
 {
     TestFolder folder;
     const QString path = Spreadsheet::path(WorkerSheet::design());
-    QCOMPARE(WorkerSheet::exportArchive(Archives::workersPath(), path), WorkerSheet::Result::Done);
+    QCOMPARE(Spreadsheet::exportArchive(Archives::workersPath(), WorkerSheet::design(), path),
+             Spreadsheet::ExportResult::Done);
     const QByteArray file = Fixtures::readFile(path);
     QCOMPARE(file.count("\r\n"), 54 + 10 * 27 + 3);
     QCOMPARE(file.count(cell("")), 10 * 25);
@@ -498,7 +500,8 @@ void TestWorkers::emptyRegistryExportsTenEmptyRows()
     // An archive that cannot be opened is no export: the old file stays.
     QVERIFY(QFile::remove(Archives::workersPath()));
     QVERIFY(QDir(folder.path()).mkdir("Dipendenti.pro"));
-    QCOMPARE(WorkerSheet::exportArchive(Archives::workersPath(), path), WorkerSheet::Result::AccessFailed);
+    QCOMPARE(Spreadsheet::exportArchive(Archives::workersPath(), WorkerSheet::design(), path),
+             Spreadsheet::ExportResult::AccessFailed);
     QCOMPARE(Fixtures::readFile(path), file);
 }
 

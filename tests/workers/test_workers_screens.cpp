@@ -13,7 +13,6 @@
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Guida.h"
-#include "foundation/ui/ScreenKit.h"
 #include "journal/ui/Giornale.h"
 #include "shell/ui/Avvio.h"
 #include "shell/ui/Screens.h"
@@ -31,6 +30,8 @@
 #include "ScreenFixtures.h"
 #include "ScriptedDialogs.h"
 #include "TestFolder.h"
+#include "foundation/ui/ClickLabel.h"
+#include "foundation/ui/PictureButton.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,9 @@
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,12 +34,12 @@ QByteArray numbered(const char *prefix, int n)
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(634, 534))
 {
     QWidget *c = canvas();
-    ScreenKit::image(c, "imgClip", QStringLiteral("allega"), QRect(14, 10, 56, 70));
-    imgLogo = ScreenKit::label(c, "imgLogo",
-                               QStringLiteral("Scegliere ogni documento da allegare con il pulsante Sfoglia...\n"
-                                              "Al termine premere Applica e chiudi e poi Salva nella scheda.\n"
-                                              "Per aprire un documento allegato premere Apri."),
-                               QRect(80, 10, 540, 70), 10, true);
+    Widgets::image(c, "imgClip", QStringLiteral("allega"), QRect(14, 10, 56, 70));
+    imgLogo = Widgets::label(c, "imgLogo",
+                             QStringLiteral("Scegliere ogni documento da allegare con il pulsante Sfoglia...\n"
+                                            "Al termine premere Applica e chiudi e poi Salva nella scheda.\n"
+                                            "Per aprire un documento allegato premere Apri."),
+                             QRect(80, 10, 540, 70), 10, true);
 
     QLabel **captions[] = {&lblCampo01, &lblCampo02, &lblCampo03, &lblCampo04, &lblCampo05, &lblCampo06};
     QLineEdit **files[] = {&txtFile01, &txtFile02, &txtFile03};
@@ -51,30 +52,29 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : SecondaryScreen(owner, 
     for (int i = 0; i < 3; ++i) {
         const int slot = i + 1;
         const int top = 94 + i * 132;
-        *captions[2 * i] =
-            ScreenKit::label(c, numbered("lblCampo", 2 * i + 1).constData(),
-                             QStringLiteral("Nome %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
-                             QRect(14, top, 400, 20), 10, true);
+        *captions[2 * i] = Widgets::label(c, numbered("lblCampo", 2 * i + 1).constData(),
+                                          QStringLiteral("Nome %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
+                                          QRect(14, top, 400, 20), 10, true);
         QLineEdit *file =
-            ScreenKit::lineEdit(c, numbered("txtFile", slot).constData(), QRect(14, top + 22, 370, 28), 0, 10, true);
+            Widgets::lineEdit(c, numbered("txtFile", slot).constData(), QRect(14, top + 22, 370, 28), 0, 10, true);
         file->setReadOnly(true);
         QPalette grey = file->palette();
         grey.setColor(QPalette::Text, QColor(0x60, 0x60, 0x60));
         file->setPalette(grey);
         *files[i] = file;
-        *erasers[i] = ScreenKit::picture(c, numbered("imgCancella", slot).constData(), QStringLiteral("cancella"),
-                                         QString(), QRect(390, top + 20, 32, 32));
-        *browses[i] = ScreenKit::button(c, numbered("btnSfoglia", slot).constData(), QStringLiteral("Sfoglia..."),
-                                        QRect(430, top + 22, 94, 28));
-        *opens[i] = ScreenKit::button(c, numbered("btnApri", slot).constData(), QStringLiteral("Apri"),
-                                      QRect(530, top + 22, 90, 28));
+        *erasers[i] = Widgets::picture(c, numbered("imgCancella", slot).constData(), QStringLiteral("cancella"),
+                                       QString(), QRect(390, top + 20, 32, 32));
+        *browses[i] = Widgets::button(c, numbered("btnSfoglia", slot).constData(), QStringLiteral("Sfoglia..."),
+                                      QRect(430, top + 22, 94, 28));
+        *opens[i] = Widgets::button(c, numbered("btnApri", slot).constData(), QStringLiteral("Apri"),
+                                    QRect(530, top + 22, 90, 28));
         (*opens[i])->setEnabled(false);
         *captions[2 * i + 1] =
-            ScreenKit::label(c, numbered("lblCampo", 2 * i + 2).constData(),
-                             QStringLiteral("Descrizione %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
-                             QRect(14, top + 58, 400, 20), 10, true);
+            Widgets::label(c, numbered("lblCampo", 2 * i + 2).constData(),
+                           QStringLiteral("Descrizione %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
+                           QRect(14, top + 58, 400, 20), 10, true);
         *descs[i] =
-            ScreenKit::lineEdit(c, numbered("txtDesc", slot).constData(), QRect(14, top + 80, 606, 30), 0, 12, true);
+            Widgets::lineEdit(c, numbered("txtDesc", slot).constData(), QRect(14, top + 80, 606, 30), 0, 12, true);
 
         QPushButton *open = *opens[i];
         connect(file, &QLineEdit::textChanged, open,
@@ -84,11 +84,11 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : SecondaryScreen(owner, 
         connect(open, &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
     }
 
-    btnApplica = ScreenKit::button(c, "btnApplica", QStringLiteral("Applica e chiudi"), QRect(300, 488, 170, 34));
-    btnAnnulla = ScreenKit::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(480, 488, 140, 34));
+    btnApplica = Widgets::button(c, "btnApplica", QStringLiteral("Applica e chiudi"), QRect(300, 488, 170, 34));
+    btnAnnulla = Widgets::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(480, 488, 140, 34));
     connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
-    ScreenKit::setTabOrder(this, kTabOrder);
+    Widgets::setTabOrder(this, kTabOrder);
 }
 
 QLineEdit *TfrmAllegaCartella::fileField(int slot) const

@@ -1,6 +1,6 @@
 #include "archive/ui/AttachmentSlots.h"
 
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Widgets.h"
 
 namespace {
 // Record fields in label order: the three file names, then the three descriptions.
@@ -10,7 +10,7 @@ constexpr const char *kFields[] = {"File01", "File02", "File03", "Desc01", "Desc
 AttachmentSlots::AttachmentSlots(QWidget *screen)
 {
     for (int i = 0; i < 2 * kSlots; ++i)
-        m_labels[i] = ScreenKit::hiddenLabel(screen, (QByteArray("lbl") + kFields[i]).constData());
+        m_labels[i] = Widgets::hiddenLabel(screen, (QByteArray("lbl") + kFields[i]).constData());
 }
 
 QLabel *AttachmentSlots::label(QAnyStringView recordField) const

@@ -7,7 +7,8 @@
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/FocusField.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -154,7 +155,7 @@ void BrowseEdit::focus(const char *control)
     if (!control)
         return;
     if (auto *w = m_screen->findChild<QWidget *>(QLatin1String(control)))
-        ScreenKit::focusField(w);
+        focusField(w);
 }
 
 void BrowseEdit::failed() { Ui::error(m_screen, Archives::accessFailureMessage()); }
@@ -201,7 +202,7 @@ void BrowseEdit::cmdSalva()
         QWidget *control = m_screen->findChild<QWidget *>(QLatin1String(m.control));
         if (control && Text::trimBlanks(FieldAccess::text(control)).isEmpty()) {
             Ui::warning(m_screen, QString::fromUtf8(m.warning));
-            ScreenKit::focusField(control);
+            focusField(control);
             return;
         }
     }

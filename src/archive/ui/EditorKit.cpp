@@ -1,4 +1,10 @@
 #include "archive/ui/EditorKit.h"
+#include "foundation/ui/DateField.h"
+#include "foundation/ui/FocusHighlights.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/PictureButton.h"
+#include "foundation/ui/StatusHints.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,8 +25,7 @@ QWidget *EditorKit::place(const Placement &p, QWidget *parent)
     const QString caption = QString::fromUtf8(p.caption);
     if (p.kind != Kind::Check) {
         const QByteArray captionName = "lblCampo" + QByteArray::number(++m_captions).rightJustified(2, '0');
-        ScreenKit::label(parent, captionName.constData(), caption, QRect(g.left(), g.top() - 19, g.width(), 17), 9,
-                         true);
+        Widgets::label(parent, captionName.constData(), caption, QRect(g.left(), g.top() - 19, g.width(), 17), 9, true);
         m_frames << QLatin1String(p.field);
     }
     const int limit = p.typingLimit > 0 ? std::min(p.typingLimit, capacity(p.field)) : capacity(p.field);
@@ -29,7 +34,7 @@ QWidget *EditorKit::place(const Placement &p, QWidget *parent)
     switch (p.kind) {
     case Kind::Line:
     case Kind::Date: {
-        QLineEdit *e = ScreenKit::lineEdit(parent, name.constData(), g, limit, 12, true);
+        QLineEdit *e = Widgets::lineEdit(parent, name.constData(), g, limit, 12, true);
         if (p.alignment)
             e->setAlignment(p.alignment);
         if (p.keys != KeyFilter::Free)
@@ -40,13 +45,13 @@ QWidget *EditorKit::place(const Placement &p, QWidget *parent)
         break;
     }
     case Kind::Memo:
-        control = ScreenKit::memo(parent, name.constData(), g, 12, true);
+        control = Widgets::memo(parent, name.constData(), g, 12, true);
         break;
     case Kind::Check:
-        control = ScreenKit::checkBox(parent, name.constData(), caption, g);
+        control = Widgets::checkBox(parent, name.constData(), caption, g);
         break;
     case Kind::Combo: {
-        QComboBox *b = ScreenKit::comboEdit(parent, name.constData(), g);
+        QComboBox *b = Widgets::comboEdit(parent, name.constData(), g);
         b->lineEdit()->setMaxLength(limit);
         if (p.alignment)
             b->lineEdit()->setAlignment(p.alignment);
@@ -82,7 +87,7 @@ BrowseEdit *EditorKit::protocol(QLabel *lblPosizione, EditorRules rules)
 PictureButton *EditorKit::placeTool(QWidget *parent, const char *name, const char *icon, const char *caption,
                                     const QRect &geometry, const char *hint)
 {
-    PictureButton *b = ScreenKit::picture(parent, name, QLatin1String(icon), QString::fromUtf8(caption), geometry);
+    PictureButton *b = Widgets::picture(parent, name, QLatin1String(icon), QString::fromUtf8(caption), geometry);
     if (hint)
         m_hints.append({QByteArray(name), hint});
     return b;

@@ -5,7 +5,9 @@
 // the browse/edit protocol that the record buttons run.
 
 #include "archive/ui/BrowseEdit.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/PictureButton.h"
+#include "foundation/ui/StatusHints.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,8 @@
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Formats.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/Widgets.h"
 #include "report/ListSummary.h"
 #include "report/ui/ReportOutput.h"
 
@@ -35,7 +36,7 @@ RecordList::RecordList(QWidget *parent) : QListWidget(parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setFont(ScreenKit::font(QStringLiteral("Courier New"), 12));
+    setFont(Widgets::font(QStringLiteral("Courier New"), 12));
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
@@ -54,29 +55,29 @@ ResultList::ResultList(QWidget *parent, const char *name, const QRect &geometry)
     setGeometry(geometry);
     const int w = geometry.width(), h = geometry.height();
 
-    lblRigo01 = ScreenKit::label(
+    lblRigo01 = Widgets::label(
         this, "lblRigo01",
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare e "
                        "premere il pulsante Trova."),
         QRect(20, 8, w - 40, 20), 9);
-    lblRigo02 = ScreenKit::label(
+    lblRigo02 = Widgets::label(
         this, "lblRigo02",
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
                        "nuovo clic su Trova."),
         QRect(20, 28, w - 40, 20), 9);
-    txtTrova = ScreenKit::lineEdit(this, "txtTrova", QRect(20, 54, w - 200, 30), 0, 12, true);
-    btnTrova = ScreenKit::button(this, "btnTrova", QStringLiteral("Trova"), QRect(w - 160, 53, 140, 32));
+    txtTrova = Widgets::lineEdit(this, "txtTrova", QRect(20, 54, w - 200, 30), 0, 12, true);
+    btnTrova = Widgets::button(this, "btnTrova", QStringLiteral("Trova"), QRect(w - 160, 53, 140, 32));
     lstRecords = new RecordList(this);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     lstRecords->setGeometry(20, 94, w - 40, h - 94 - 78);
-    lblRigo03 = ScreenKit::label(
-        this, "lblRigo03", QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
-        QRect(20, h - 80, w - 40, 20), 9);
-    btnStampa = ScreenKit::button(this, "btnStampa", QStringLiteral("Stampa"), QRect(w - 300, h - 52, 130, 36));
-    btnChiudi = ScreenKit::button(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(w - 150, h - 52, 130, 36));
+    lblRigo03 = Widgets::label(this, "lblRigo03",
+                               QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                               QRect(20, h - 80, w - 40, 20), 9);
+    btnStampa = Widgets::button(this, "btnStampa", QStringLiteral("Stampa"), QRect(w - 300, h - 52, 130, 36));
+    btnChiudi = Widgets::button(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(w - 150, h - 52, 130, 36));
 
     EnterOrder::install(this, kTrovaEnter);
-    ScreenKit::setTabOrder(this, {"txtTrova", "lstRecords", "btnStampa", "btnTrova", "btnChiudi"});
+    Widgets::setTabOrder(this, {"txtTrova", "lstRecords", "btnStampa", "btnTrova", "btnChiudi"});
     connect(btnTrova, &QPushButton::clicked, this, &ResultList::btnTrovaClick);
     connect(btnStampa, &QPushButton::clicked, this, &ResultList::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ResultList::btnChiudiClick);

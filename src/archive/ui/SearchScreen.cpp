@@ -8,6 +8,9 @@
 #include "archive/Archives.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FocusHighlights.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -36,8 +39,8 @@ SearchScreen::SearchScreen(QWidget *owner, const char *caption, const SearchDesi
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setGeometry(0, 0, w, h);
 
-    ScreenKit::image(panAvvio, "imgTrova", QStringLiteral("trova"), QRect(24, 16, 64, 64));
-    lblIstruzioni = ScreenKit::label(panAvvio, "lblIstruzioni", kInstructions, QRect(104, 12, w - 128, 76), 9);
+    Widgets::image(panAvvio, "imgTrova", QStringLiteral("trova"), QRect(24, 16, 64, 64));
+    lblIstruzioni = Widgets::label(panAvvio, "lblIstruzioni", kInstructions, QRect(104, 12, w - 128, 76), 9);
     lblIstruzioni->setWordWrap(true);
     lblIstruzioni->setFrameShape(QFrame::Box);
     lblIstruzioni->setMargin(6);
@@ -47,32 +50,31 @@ SearchScreen::SearchScreen(QWidget *owner, const char *caption, const SearchDesi
         const SearchFilter &f = design.filters[i];
         const int top = kFilterTop + i * kFilterStep;
         const QString labelName = QStringLiteral("lbl") + QLatin1String(f.control + 3);
-        QLabel *label =
-            ScreenKit::label(panAvvio, "", QString::fromUtf8(f.label), QRect(40, top + 3, 330, 24), 10, true);
+        QLabel *label = Widgets::label(panAvvio, "", QString::fromUtf8(f.label), QRect(40, top + 3, 330, 24), 10, true);
         label->setObjectName(labelName);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         filterLabels.append(label);
-        filters.append(ScreenKit::lineEdit(panAvvio, f.control, QRect(386, top, 436, 28), 0, 12, boldFilters));
+        filters.append(Widgets::lineEdit(panAvvio, f.control, QRect(386, top, 436, 28), 0, 12, boldFilters));
         framed.append(QLatin1String(f.control + 3));
         m_enterOrder.append(EnterStep{f.control, design.filters[(i + 1) % design.filters.size()].control});
     }
     FocusFrames::install(panAvvio, framed);
     EnterOrder::install(panAvvio, m_enterOrder);
 
-    lblAttendere = ScreenKit::label(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
-                                    QRect(40, h - 48, 440, 28), 10, true);
+    lblAttendere = Widgets::label(panAvvio, "lblAttendere", QStringLiteral("Ricerca schede in corso. Attendere..."),
+                                  QRect(40, h - 48, 440, 28), 10, true);
     lblAttendere->setStyleSheet(QStringLiteral("color: #B00000;"));
     lblAttendere->hide();
-    lblConta = ScreenKit::hiddenLabel(panAvvio, "lblConta");
-    btnAnnulla = ScreenKit::button(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(w - 300, h - 52, 130, 36));
-    btnCerca = ScreenKit::button(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(w - 150, h - 52, 130, 36));
+    lblConta = Widgets::hiddenLabel(panAvvio, "lblConta");
+    btnAnnulla = Widgets::button(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(w - 300, h - 52, 130, 36));
+    btnCerca = Widgets::button(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(w - 150, h - 52, 130, 36));
     btnCerca->installEventFilter(this);
     connect(btnCerca, &QPushButton::clicked, this, &SearchScreen::btnCercaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &SearchScreen::btnAnnullaClick);
 
     panContainer = new ResultList(c, "panContainer", QRect(0, 0, w, h));
-    lblTrovate = ScreenKit::label(panContainer, "lblTrovate", ListLines::initialCountText(),
-                                  QRect(20, h - 46, w - 340, 24), 10, true);
+    lblTrovate = Widgets::label(panContainer, "lblTrovate", ListLines::initialCountText(),
+                                QRect(20, h - 46, w - 340, 24), 10, true);
     panContainer->choose = [this](const ListLine &line) { lstRecordsChoose(line); };
     const QString title = QString::fromUtf8(design.printTitle);
     panContainer->printTitle = [title] { return title; };

@@ -3,8 +3,8 @@
 #include "archive/Search.h"
 #include "archive/ui/ResultList.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/Screen.h"
-#include "foundation/ui/ScreenKit.h"
 
 #include <QList>
 #include <QPointer>

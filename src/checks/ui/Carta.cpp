@@ -1,4 +1,5 @@
 #include "checks/ui/Carta.h"
+#include "foundation/ui/KeyFilter.h"
 
 TfrmCarta *frmCarta = nullptr;
 

@@ -3,7 +3,9 @@
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,27 +25,27 @@ CheckScreen::CheckScreen(QWidget *owner, const CheckTool &tool)
     const int width = tool.client.width();
     const int bottom = tool.client.height();
 
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, width, kBannerHeight), QColor(0x1E, 0x5F, 0xB4));
-    ScreenKit::image(imgLogo, "imgLogoIcon", QLatin1String(tool.icon), QRect(14, 8, 64, 64));
-    auto *title = ScreenKit::label(imgLogo, "imgLogoTitle", QString::fromUtf8(tool.banner),
-                                   QRect(92, 0, width - 104, kBannerHeight), 18, true);
+    imgLogo = Widgets::shape(c, "imgLogo", QRect(0, 0, width, kBannerHeight), QColor(0x1E, 0x5F, 0xB4));
+    Widgets::image(imgLogo, "imgLogoIcon", QLatin1String(tool.icon), QRect(14, 8, 64, 64));
+    auto *title = Widgets::label(imgLogo, "imgLogoTitle", QString::fromUtf8(tool.banner),
+                                 QRect(92, 0, width - 104, kBannerHeight), 18, true);
     QPalette p = title->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(p);
 
-    lblTitolo = ScreenKit::label(c, "lblTitolo", QString::fromUtf8(tool.instruction),
-                                 QRect(20, kBannerHeight + 10, width - 40, 36), 10);
+    lblTitolo = Widgets::label(c, "lblTitolo", QString::fromUtf8(tool.instruction),
+                               QRect(20, kBannerHeight + 10, width - 40, 36), 10);
     lblTitolo->setWordWrap(true);
     m_entry =
-        ScreenKit::lineEdit(c, tool.entryName, QRect(20, kBannerHeight + 52, width - 40, 44), tool.maxLength, 20, true);
+        Widgets::lineEdit(c, tool.entryName, QRect(20, kBannerHeight + 52, width - 40, 44), tool.maxLength, 20, true);
     const int buttonsTop = bottom - 58;
-    btnControlla = ScreenKit::button(c, "btnControlla", QStringLiteral("Controlla"),
-                                     QRect(width / 2 - 130, buttonsTop, 120, 36), 11);
+    btnControlla = Widgets::button(c, "btnControlla", QStringLiteral("Controlla"),
+                                   QRect(width / 2 - 130, buttonsTop, 120, 36), 11);
     btnChiudi =
-        ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(width / 2 + 10, buttonsTop, 120, 36), 11);
+        Widgets::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(width / 2 + 10, buttonsTop, 120, 36), 11);
 
-    ScreenKit::setTabOrder(
-        this, {QLatin1String(tool.entryName), QStringLiteral("btnControlla"), QStringLiteral("btnChiudi")});
+    Widgets::setTabOrder(this,
+                         {QLatin1String(tool.entryName), QStringLiteral("btnControlla"), QStringLiteral("btnChiudi")});
     if (tool.keys != KeyFilter::Free)
         KeyFilter::install(m_entry, tool.keys);
     const EnterStep enterSteps[] = {{tool.entryName, "btnControlla"}};

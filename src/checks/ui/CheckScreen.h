@@ -1,8 +1,8 @@
 #pragma once
 
 #include "checks/Checks.h"
+#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/Screen.h"
-#include "foundation/ui/ScreenKit.h"
 
 #include <QSize>
 

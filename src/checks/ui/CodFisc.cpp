@@ -1,4 +1,5 @@
 #include "checks/ui/CodFisc.h"
+#include "foundation/ui/KeyFilter.h"
 
 TfrmCodFisc *frmCodFisc = nullptr;
 

@@ -1,4 +1,5 @@
 #include "checks/ui/Iban.h"
+#include "foundation/ui/KeyFilter.h"
 
 TfrmIban *frmIban = nullptr;
 

@@ -1,4 +1,5 @@
 #include "checks/ui/PartitaIva.h"
+#include "foundation/ui/KeyFilter.h"
 
 TfrmPartitaIva *frmPartitaIva = nullptr;
 

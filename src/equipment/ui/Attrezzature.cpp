@@ -3,16 +3,19 @@
 #include "archive/Archives.h"
 #include "archive/RecordLayout.h"
 #include "archive/ui/EditorKit.h"
-#include "equipment/Amounts.h"
 #include "equipment/EquipmentCard.h"
 #include "equipment/EquipmentHelp.h"
 #include "equipment/ui/ExpAttrezzature.h"
 #include "equipment/ui/Summaries.h"
 #include "equipment/ui/TrovaAttrezzature.h"
+#include "foundation/Amounts.h"
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/Help.h"
+#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/Widgets.h"
 #include "report/ui/ReportOutput.h"
 
 #include <QCheckBox>
@@ -177,28 +180,28 @@ TfrmAttrezzature::TfrmAttrezzature()
     QWidget *area = canvas();
     EditorKit kit(this, Layouts::equipment());
 
-    panDati = ScreenKit::shape(area, "panDati", QRect(6, 6, kPanelWidth, 302), Qt::white, QColor(0xB4, 0xC8, 0xDC));
+    panDati = Widgets::shape(area, "panDati", QRect(6, 6, kPanelWidth, 302), Qt::white, QColor(0xB4, 0xC8, 0xDC));
     panAcquisto =
-        ScreenKit::shape(area, "panAcquisto", QRect(436, 6, kPanelWidth, 302), Qt::white, QColor(0xB4, 0xC8, 0xDC));
+        Widgets::shape(area, "panAcquisto", QRect(436, 6, kPanelWidth, 302), Qt::white, QColor(0xB4, 0xC8, 0xDC));
     panRevisione =
-        ScreenKit::shape(area, "panRevisione", QRect(6, 316, kPanelWidth, 110), Qt::white, QColor(0xB4, 0xC8, 0xDC));
+        Widgets::shape(area, "panRevisione", QRect(6, 316, kPanelWidth, 110), Qt::white, QColor(0xB4, 0xC8, 0xDC));
     panFornitore =
-        ScreenKit::shape(area, "panFornitore", QRect(436, 316, kPanelWidth, 356), Qt::white, QColor(0xB4, 0xC8, 0xDC));
-    QWidget *banner = ScreenKit::shape(area, "imgLogo", QRect(6, 434, kPanelWidth, 238), QColor(0xE8, 0xF0, 0xFA));
-    ScreenKit::image(banner, "imgLogoIcon", QStringLiteral("attrezzature"), QRect(16, 70, 96, 96));
-    QLabel *title = ScreenKit::label(banner, "imgLogoTitle", QStringLiteral("Inventario Attrezzature"),
-                                     QRect(124, 76, 290, 40), 16, true);
+        Widgets::shape(area, "panFornitore", QRect(436, 316, kPanelWidth, 356), Qt::white, QColor(0xB4, 0xC8, 0xDC));
+    QWidget *banner = Widgets::shape(area, "imgLogo", QRect(6, 434, kPanelWidth, 238), QColor(0xE8, 0xF0, 0xFA));
+    Widgets::image(banner, "imgLogoIcon", QStringLiteral("attrezzature"), QRect(16, 70, 96, 96));
+    QLabel *title = Widgets::label(banner, "imgLogoTitle", QStringLiteral("Inventario Attrezzature"),
+                                   QRect(124, 76, 290, 40), 16, true);
     title->setStyleSheet(QStringLiteral("color: #1E5FB4;"));
-    ScreenKit::label(banner, "imgLogoText", QStringLiteral("Mezzi e attrezzatura tecnica dell'impresa"),
-                     QRect(124, 118, 290, 40), 9)
+    Widgets::label(banner, "imgLogoText", QStringLiteral("Mezzi e attrezzatura tecnica dell'impresa"),
+                   QRect(124, 118, 290, 40), 9)
         ->setWordWrap(true);
 
     kit.fields<A>(this, kFields, {panDati, panAcquisto, panRevisione, panFornitore});
     kit.tools<A>(this, kTools, area);
-    lblPosizione = ScreenKit::label(area, "lblPosizione", QString(), QRect(868, kBottom, 78, kArrow), 12, true);
+    lblPosizione = Widgets::label(area, "lblPosizione", QString(), QRect(868, kBottom, 78, kArrow), 12, true);
     lblPosizione->setAlignment(Qt::AlignCenter);
-    panInfo = ScreenKit::statusLine(area, QRect(0, kBottom, 794, 33),
-                                    QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    panInfo = Widgets::statusLine(area, QRect(0, kBottom, 794, 33),
+                                  QStringLiteral("Pronto per archiviare una nuova scheda..."));
     EnterOrder::install(this, kEnterOrder);
     kit.hints(panInfo, {this, area, panDati, panAcquisto, panRevisione, panFornitore, banner, lblPosizione});
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/ui/ExportScreen.h"
+#include "archive/ui/ExportScreen.h"
 
 // The inventory's export to "Attrezzature.xls".
 class TfrmExpAttrezzature : public ExportScreen {

@@ -6,7 +6,7 @@
 #include "equipment/TotalValue.h"
 #include "foundation/Formats.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Widgets.h"
 
 #include <memory>
 
@@ -74,9 +74,9 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner) : EquipmentSummary(owner, kCa
     QPalette white = bar->palette();
     white.setColor(QPalette::Window, Qt::white);
     bar->setPalette(white);
-    ScreenKit::label(bar, "imgTotale", QStringLiteral("VALORE TOTALE:"), QRect(20, 0, 300, kTotalBar), 12, true);
-    lblTotale = ScreenKit::label(bar, "lblTotale", QStringLiteral("0,00"), QRect(bar->width() - 420, 0, 400, kTotalBar),
-                                 12, true);
+    Widgets::label(bar, "imgTotale", QStringLiteral("VALORE TOTALE:"), QRect(20, 0, 300, kTotalBar), 12, true);
+    lblTotale = Widgets::label(bar, "lblTotale", QStringLiteral("0,00"), QRect(bar->width() - 420, 0, 400, kTotalBar),
+                               12, true);
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -2,7 +2,7 @@
 
 #include "foundation/Formats.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -23,15 +23,15 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : SecondaryScreen(owner, kCaption
 {
     Formats::apply();
     QWidget *c = canvas();
-    lblData = ScreenKit::label(c, "lblData", QStringLiteral("Importare una data:"), QRect(16, 10, 300, 24), 11, true);
+    lblData = Widgets::label(c, "lblData", QStringLiteral("Importare una data:"), QRect(16, 10, 300, 24), 11, true);
     calAppuntamenti = new QCalendarWidget(c);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setGeometry(16, 38, 308, 230);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     calAppuntamenti->setSelectedDate(Formats::today());
-    btnImporta = ScreenKit::button(c, "btnImporta", QStringLiteral("Importa"), QRect(60, 282, 100, 32));
-    btnAnnulla = ScreenKit::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(180, 282, 100, 32));
+    btnImporta = Widgets::button(c, "btnImporta", QStringLiteral("Importa"), QRect(60, 282, 100, 32));
+    btnAnnulla = Widgets::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(180, 282, 100, 32));
     connect(btnImporta, &QPushButton::clicked, this, &TfrmCalendario::btnImportaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
 }

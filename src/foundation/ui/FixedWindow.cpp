@@ -1,6 +1,7 @@
 #include "foundation/ui/FixedWindow.h"
 
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/CentredWindow.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -10,7 +11,7 @@ FixedWindow::FixedWindow(const char *caption, const QSize &client)
 {
     setWindowTitle(QString::fromUtf8(caption));
     setFixedSize(client);
-    m_canvas = ScreenKit::canvas(this, client, QColor(0xE8, 0xF0, 0xFA), Qt::white);
+    m_canvas = Widgets::canvas(this, client, QColor(0xE8, 0xF0, 0xFA), Qt::white);
     CentredWindow::install(this);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/ui/Screen.h"
 
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/CentredWindow.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -9,7 +10,7 @@ AreaScreen::AreaScreen(const char *caption, const QSize &client, const QColor &t
 {
     setWindowTitle(QString::fromUtf8(caption));
     setMinimumSize(client);
-    m_canvas = ScreenKit::canvas(this, client, top, bottom);
+    m_canvas = Widgets::canvas(this, client, top, bottom);
 }
 
 void AreaScreen::switchTo(QWidget *next, QWidget *current)
@@ -38,8 +39,8 @@ SecondaryScreen::SecondaryScreen(QWidget *owner, const char *caption, const QSiz
 {
     setWindowTitle(QString::fromUtf8(caption));
     setFixedSize(client);
-    m_canvas = ScreenKit::canvas(this, client);
-    lblMemory = ScreenKit::hiddenLabel(m_canvas, "lblMemory");
+    m_canvas = Widgets::canvas(this, client);
+    lblMemory = Widgets::hiddenLabel(m_canvas, "lblMemory");
     CentredWindow::install(this);
 }
 

@@ -2,8 +2,9 @@
 
 #include "foundation/ProgramFolder.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Help.h"
 #include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/Journals.h"
 #include "journal/ui/Frontespizio.h"
@@ -28,12 +29,12 @@ TfrmApriGiornale::TfrmApriGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
 {
     QWidget *area = canvas();
     QWidget *panel =
-        ScreenKit::shape(area, "panContenitore", QRect(108, 60, 800, 590), Qt::white, QColor(0x5D, 0x85, 0xA6));
-    ScreenKit::image(panel, "imgTitolo", QStringLiteral("giornale"), QRect(20, 16, 64, 64));
-    imgIstruzioni = ScreenKit::label(panel, "imgIstruzioni",
-                                     QStringLiteral("Selezionare dall'elenco il Cantilog da compilare e premere "
-                                                    "Apri archivio."),
-                                     QRect(100, 16, 680, 64), 12, true);
+        Widgets::shape(area, "panContenitore", QRect(108, 60, 800, 590), Qt::white, QColor(0x5D, 0x85, 0xA6));
+    Widgets::image(panel, "imgTitolo", QStringLiteral("giornale"), QRect(20, 16, 64, 64));
+    imgIstruzioni = Widgets::label(panel, "imgIstruzioni",
+                                   QStringLiteral("Selezionare dall'elenco il Cantilog da compilare e premere "
+                                                  "Apri archivio."),
+                                   QRect(100, 16, 680, 64), 12, true);
     imgIstruzioni->setWordWrap(true);
 
     lstFiles = new QListWidget(panel);
@@ -41,18 +42,18 @@ TfrmApriGiornale::TfrmApriGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
     lstFiles->setGeometry(20, 96, 600, 420);
     lstFiles->setSortingEnabled(false); // the items are inserted at their place
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-    lblCreati = ScreenKit::label(panel, "lblCreati", Journals::initialCountText(), QRect(20, 526, 600, 28), 12, true);
+    lblCreati = Widgets::label(panel, "lblCreati", Journals::initialCountText(), QRect(20, 526, 600, 28), 12, true);
 
-    btnApri = ScreenKit::picture(panel, "btnApri", QStringLiteral("apri"), QStringLiteral("Apri archivio"),
-                                 QRect(640, 96, 140, 80));
-    btnFrontespizio = ScreenKit::picture(panel, "btnFrontespizio", QStringLiteral("frontespizio"),
-                                         QStringLiteral("Frontespizio"), QRect(640, 190, 140, 80));
-    btnElimina = ScreenKit::picture(panel, "btnElimina", QStringLiteral("cestino"), QString(), QRect(676, 290, 68, 68));
-    btnAnnulla = ScreenKit::picture(panel, "btnAnnulla", QStringLiteral("esci"), QStringLiteral("Annulla"),
-                                    QRect(640, 436, 140, 80));
-    imgGuida = ScreenKit::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(736, 530, 48, 48));
-    lblFile = ScreenKit::hiddenLabel(area, "lblFile");
-    lblMemory = ScreenKit::hiddenLabel(area, "lblMemory");
+    btnApri = Widgets::picture(panel, "btnApri", QStringLiteral("apri"), QStringLiteral("Apri archivio"),
+                               QRect(640, 96, 140, 80));
+    btnFrontespizio = Widgets::picture(panel, "btnFrontespizio", QStringLiteral("frontespizio"),
+                                       QStringLiteral("Frontespizio"), QRect(640, 190, 140, 80));
+    btnElimina = Widgets::picture(panel, "btnElimina", QStringLiteral("cestino"), QString(), QRect(676, 290, 68, 68));
+    btnAnnulla = Widgets::picture(panel, "btnAnnulla", QStringLiteral("esci"), QStringLiteral("Annulla"),
+                                  QRect(640, 436, 140, 80));
+    imgGuida = Widgets::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(736, 530, 48, 48));
+    lblFile = Widgets::hiddenLabel(area, "lblFile");
+    lblMemory = Widgets::hiddenLabel(area, "lblMemory");
 
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriGiornale::btnApriClick);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriGiornale::btnEliminaClick);
@@ -68,7 +69,7 @@ void TfrmApriGiornale::fillList(bool alwaysCount)
     const QStringList items = Journals::list();
     for (const QString &item : items) {
         auto *entry = new QListWidgetItem(item, lstFiles);
-        entry->setFont(ScreenKit::font(QStringLiteral("Courier New"), 14));
+        entry->setFont(Widgets::font(QStringLiteral("Courier New"), 14));
         entry->setForeground(Qt::black);
     }
     // A current row looks selected; without one set here the view makes the first row current

@@ -3,7 +3,9 @@
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Formats.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FocusHighlights.h"
+#include "foundation/ui/Widgets.h"
 #include "journal/JournalLayouts.h"
 #include "journal/TitlePage.h"
 #include "report/Pictures.h"
@@ -75,28 +77,28 @@ TfrmFrontespizio::TfrmFrontespizio(QWidget *owner)
     QStringList names;
     for (const Place &p : kPlaces) {
         const bool number = p.field == &TfrmFrontespizio::txtNumero;
-        QLineEdit *e = ScreenKit::lineEdit(c, p.name, p.geometry, 0, number ? 36 : 12, true);
+        QLineEdit *e = Widgets::lineEdit(c, p.name, p.geometry, 0, number ? 36 : 12, true);
         this->*p.field = e;
         names << QLatin1String(p.name);
         if (p.label)
-            ScreenKit::label(c, p.label, QString::fromUtf8(p.caption),
-                             QRect(p.geometry.left(), p.geometry.top() - 22, p.geometry.width(), 20), 10, true);
+            Widgets::label(c, p.label, QString::fromUtf8(p.caption),
+                           QRect(p.geometry.left(), p.geometry.top() - 22, p.geometry.width(), 20), 10, true);
     }
     txtNumero->setAlignment(Qt::AlignCenter);
     for (const TitlePage::Field &f : TitlePage::fields())
         if (auto *e = c->findChild<QLineEdit *>(QLatin1String(f.control)))
             e->setMaxLength(f.maxLength);
 
-    btnAnteprima = ScreenKit::button(c, "btnAnteprima", QStringLiteral("Anteprima"), QRect(216, 572, 130, 38));
-    btnStampa = ScreenKit::button(c, "btnStampa", QStringLiteral("Stampa"), QRect(356, 572, 130, 38));
-    btnChiudi = ScreenKit::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(496, 572, 130, 38));
+    btnAnteprima = Widgets::button(c, "btnAnteprima", QStringLiteral("Anteprima"), QRect(216, 572, 130, 38));
+    btnStampa = Widgets::button(c, "btnStampa", QStringLiteral("Stampa"), QRect(356, 572, 130, 38));
+    btnChiudi = Widgets::button(c, "btnChiudi", QStringLiteral("Chiudi"), QRect(496, 572, 130, 38));
     connect(btnAnteprima, &QPushButton::clicked, this, &TfrmFrontespizio::btnAnteprimaClick);
     connect(btnStampa, &QPushButton::clicked, this, &TfrmFrontespizio::btnStampaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmFrontespizio::btnChiudiClick);
 
     FocusBackgrounds::install(this, names);
     EnterOrder::install(this, kEnterOrder);
-    ScreenKit::setTabOrder(this, names + QStringList{"btnAnteprima", "btnStampa", "btnChiudi"});
+    Widgets::setTabOrder(this, names + QStringList{"btnAnteprima", "btnStampa", "btnChiudi"});
 }
 
 QStringList TfrmFrontespizio::values() const

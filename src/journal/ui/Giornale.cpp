@@ -5,8 +5,12 @@
 #include "archive/ui/FieldAccess.h"
 #include "equipment/ui/TrovaAttrezzature.h"
 #include "foundation/Formats.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/Help.h"
+#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/PageEntries.h"
 #include "journal/ui/AnteprimaGiornale.h"
@@ -137,25 +141,25 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
     QWidget *area = canvas();
     EditorKit kit(this, Layouts::journal());
 
-    QWidget *toolbar = ScreenKit::shape(area, "panToolbar", QRect(0, 0, 1016, 72), QColor(0xF4, 0xF7, 0xFA));
-    lblPosizione = ScreenKit::label(area, "lblPosizione", QString(), QRect(650, 20, 74, 32), 14, true);
+    QWidget *toolbar = Widgets::shape(area, "panToolbar", QRect(0, 0, 1016, 72), QColor(0xF4, 0xF7, 0xFA));
+    lblPosizione = Widgets::label(area, "lblPosizione", QString(), QRect(650, 20, 74, 32), 14, true);
     lblPosizione->setAlignment(Qt::AlignCenter);
 
-    QWidget *bar = ScreenKit::shape(area, "panNome", QRect(0, 74, 1016, 28), QColor(0x30, 0x30, 0xDD));
-    lblNome = ScreenKit::label(bar, "lblNome", QString(), QRect(10, 2, 996, 24), 12, true);
+    QWidget *bar = Widgets::shape(area, "panNome", QRect(0, 74, 1016, 28), QColor(0x30, 0x30, 0xDD));
+    lblNome = Widgets::label(bar, "lblNome", QString(), QRect(10, 2, 996, 24), 12, true);
     QPalette yellow = lblNome->palette();
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     lblNome->setPalette(yellow);
 
-    QWidget *header = ScreenKit::shape(area, "panTestata", QRect(0, 104, 1016, 108), QColor(0xE8, 0xF0, 0xFA));
-    QWidget *body = ScreenKit::shape(area, "panCorpo", QRect(0, 214, 1016, 466), Qt::white);
+    QWidget *header = Widgets::shape(area, "panTestata", QRect(0, 104, 1016, 108), QColor(0xE8, 0xF0, 0xFA));
+    QWidget *body = Widgets::shape(area, "panCorpo", QRect(0, 214, 1016, 466), Qt::white);
     kit.fields<G>(this, kFields, {area});
     kit.tools<G>(this, kTools, area);
     for (PictureButton *arrow : {impLavoratori, impAttrezzature})
-        arrow->setFont(ScreenKit::font(ScreenKit::kVerdana, 7, true));
-    panInfo = ScreenKit::statusLine(area, QRect(0, 683, 1016, 30),
-                                    QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    lblFile = ScreenKit::hiddenLabel(area, "lblFile");
+        arrow->setFont(Widgets::font(Widgets::kVerdana, 7, true));
+    panInfo =
+        Widgets::statusLine(area, QRect(0, 683, 1016, 30), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    lblFile = Widgets::hiddenLabel(area, "lblFile");
     EnterOrder::install(this, kEnterOrder);
     kit.hints(panInfo, {this, area, toolbar, header, body});
 

@@ -1,7 +1,8 @@
 #include "journal/ui/MenuGiornale.h"
 
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Help.h"
 #include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 
 #include <QPushButton>
@@ -27,20 +28,20 @@ TfrmMenuGiornale::TfrmMenuGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
 {
     QWidget *area = canvas();
     QWidget *panel =
-        ScreenKit::shape(area, "panContenitore", QRect(208, 150, 600, 400), Qt::white, QColor(0x5D, 0x85, 0xA6));
-    ScreenKit::image(panel, "imgTitolo", QStringLiteral("giornale"), QRect(260, 20, 80, 80));
-    lblIstruzioni = ScreenKit::label(panel, "lblIstruzioni",
-                                     QStringLiteral("Premere il pulsante per creare un nuovo Cantilog o per "
-                                                    "compilarne uno esistente."),
-                                     QRect(50, 110, 500, 60), 12, true);
+        Widgets::shape(area, "panContenitore", QRect(208, 150, 600, 400), Qt::white, QColor(0x5D, 0x85, 0xA6));
+    Widgets::image(panel, "imgTitolo", QStringLiteral("giornale"), QRect(260, 20, 80, 80));
+    lblIstruzioni = Widgets::label(panel, "lblIstruzioni",
+                                   QStringLiteral("Premere il pulsante per creare un nuovo Cantilog o per "
+                                                  "compilarne uno esistente."),
+                                   QRect(50, 110, 500, 60), 12, true);
     lblIstruzioni->setWordWrap(true);
     lblIstruzioni->setAlignment(Qt::AlignCenter);
-    btnCrea = ScreenKit::button(panel, "btnCrea", QStringLiteral("Crea nuovo Cantilog"), QRect(120, 190, 360, 50), 14);
-    btnCompila = ScreenKit::button(panel, "btnCompila", QStringLiteral("Compila Cantilog esistente"),
-                                   QRect(120, 260, 360, 50), 14);
-    imgGuida = ScreenKit::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(12, 340, 48, 48));
-    imgEsci = ScreenKit::picture(panel, "imgEsci", QStringLiteral("esci"), QString(), QRect(540, 340, 48, 48));
-    lblMemory = ScreenKit::hiddenLabel(area, "lblMemory");
+    btnCrea = Widgets::button(panel, "btnCrea", QStringLiteral("Crea nuovo Cantilog"), QRect(120, 190, 360, 50), 14);
+    btnCompila = Widgets::button(panel, "btnCompila", QStringLiteral("Compila Cantilog esistente"),
+                                 QRect(120, 260, 360, 50), 14);
+    imgGuida = Widgets::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(12, 340, 48, 48));
+    imgEsci = Widgets::picture(panel, "imgEsci", QStringLiteral("esci"), QString(), QRect(540, 340, 48, 48));
+    lblMemory = Widgets::hiddenLabel(area, "lblMemory");
 
     connect(btnCrea, &QPushButton::clicked, this, &TfrmMenuGiornale::btnCreaClick);
     connect(btnCompila, &QPushButton::clicked, this, &TfrmMenuGiornale::btnCompilaClick);

@@ -2,8 +2,8 @@
 
 #include "foundation/ProgramFolder.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/Widgets.h"
 #include "journal/JournalPrint.h"
 #include "journal/ui/Giornale.h"
 
@@ -58,8 +58,8 @@ TfrmStampaGiornale::TfrmStampaGiornale(QWidget *owner)
                                        "lavorativa."),
                         QStringLiteral("Stampa"), Output::Print)
 {
-    btnTuttoPdf = ScreenKit::button(canvas(), "btnTuttoPdf", QStringLiteral("Tutto il Cantilog in PDF"),
-                                    QRect(91, 190, 180, 30), 9);
+    btnTuttoPdf = Widgets::button(canvas(), "btnTuttoPdf", QStringLiteral("Tutto il Cantilog in PDF"),
+                                  QRect(91, 190, 180, 30), 9);
     btnTuttoPdf->setToolTip(QStringLiteral("Crea un file PDF con tutte le pagine del Cantilog, una per foglio."));
     connect(btnTuttoPdf, &QPushButton::clicked, this, &TfrmStampaGiornale::btnTuttoPdfClick);
     // The printer picture makes room for the whole-journal button.

@@ -1,7 +1,7 @@
 #include "report/ui/SheetScreen.h"
 
 #include "foundation/Formats.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Widgets.h"
 #include "report/ui/ReportOutput.h"
 
 #include <QPushButton>
@@ -12,13 +12,13 @@ SheetScreen::SheetScreen(QWidget *owner, const char *caption, const QSize &clien
 {
     QWidget *c = canvas();
     const int w = client.width(), h = client.height();
-    ScreenKit::image(c, "imgSpiegazione", icon, QRect(16, 16, 64, 64));
-    QLabel *text = ScreenKit::label(c, "lblSpiegazione", explanation, QRect(92, 12, w - 108, 104), 9);
+    Widgets::image(c, "imgSpiegazione", icon, QRect(16, 16, 64, 64));
+    QLabel *text = Widgets::label(c, "lblSpiegazione", explanation, QRect(92, 12, w - 108, 104), 9);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ScreenKit::image(c, "imgStampante", QStringLiteral("stampa"), QRect(w / 2 - 40, 124, 80, 80));
-    btnAnnulla = ScreenKit::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(24, h - 54, 140, 34));
-    btnStampa = ScreenKit::button(c, "btnStampa", action, QRect(w - 164, h - 54, 140, 34));
+    Widgets::image(c, "imgStampante", QStringLiteral("stampa"), QRect(w / 2 - 40, 124, 80, 80));
+    btnAnnulla = Widgets::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(24, h - 54, 140, 34));
+    btnStampa = Widgets::button(c, "btnStampa", action, QRect(w - 164, h - 54, 140, 34));
     btnStampa->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetScreen::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });

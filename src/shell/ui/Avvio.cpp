@@ -1,8 +1,11 @@
 #include "shell/ui/Avvio.h"
 
+#include "foundation/ui/ClickLabel.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Help.h"
+#include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/Widgets.h"
 #include "shell/HelpTexts.h"
 #include "shell/Vendor.h"
 #include "shell/ui/Info.h"
@@ -40,7 +43,7 @@ constexpr AreaColumn kColumns[] = {
 QLabel *strip(QWidget *parent, const char *name, const QString &text, const QRect &geometry, int size,
               const QColor &colour)
 {
-    auto *l = ScreenKit::label(parent, name, text, geometry, size, true);
+    auto *l = Widgets::label(parent, name, text, geometry, size, true);
     l->setAlignment(Qt::AlignCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -55,7 +58,7 @@ TfrmAvvio::TfrmAvvio() : AreaScreen(kCaption, QSize(1016, 713), QColor(0x5D, 0x8
     QWidget *area = canvas();
 
     QWidget *panel =
-        ScreenKit::shape(area, "panContenitore", QRect(40, 30, 936, 650), Qt::white, QColor(0x5D, 0x85, 0xA6));
+        Widgets::shape(area, "panContenitore", QRect(40, 30, 936, 650), Qt::white, QColor(0x5D, 0x85, 0xA6));
     imgTitolo =
         strip(panel, "imgTitolo", QStringLiteral("Cantilog"), QRect(0, 20, 936, 70), 40, QColor(0x1E, 0x3A, 0x5F));
     imgSottotitolo = strip(panel, "imgSottotitolo",
@@ -71,17 +74,17 @@ TfrmAvvio::TfrmAvvio() : AreaScreen(kCaption, QSize(1016, 713), QColor(0x5D, 0x8
     for (int i = 0; i < 3; ++i) {
         const AreaColumn &col = kColumns[i];
         const int x = col.left - 40;
-        *apps[i] = ScreenKit::picture(panel, col.app, QLatin1String(col.icon), QString(), QRect(x + 50, 160, 120, 120));
-        *buttons[i] = ScreenKit::picture(panel, col.button, QLatin1String(col.icon), QString::fromUtf8(col.caption),
-                                         QRect(x, 300, 220, 64));
+        *apps[i] = Widgets::picture(panel, col.app, QLatin1String(col.icon), QString(), QRect(x + 50, 160, 120, 120));
+        *buttons[i] = Widgets::picture(panel, col.button, QLatin1String(col.icon), QString::fromUtf8(col.caption),
+                                       QRect(x, 300, 220, 64));
         (*buttons[i])->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         (*buttons[i])->setIconSize(QSize(24, 24));
-        (*buttons[i])->setFont(ScreenKit::font(ScreenKit::kVerdana, 9, true));
+        (*buttons[i])->setFont(Widgets::font(Widgets::kVerdana, 9, true));
         (*buttons[i])
             ->setStyleSheet(QStringLiteral(
                 "QToolButton { background: #5D85A6; color: white; border: 1px solid #1E3A5F; border-radius: 6px; }"));
         *infos[i] = new ClickLabel(panel, col.info, QString::fromUtf8(col.description), QRect(x, 380, 220, 110));
-        (*infos[i])->setFont(ScreenKit::font(ScreenKit::kVerdana, 10));
+        (*infos[i])->setFont(Widgets::font(Widgets::kVerdana, 10));
         (*infos[i])->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         const auto handler = handlers[i];
         connect(*apps[i], &QToolButton::clicked, this, handler);
@@ -89,15 +92,15 @@ TfrmAvvio::TfrmAvvio() : AreaScreen(kCaption, QSize(1016, 713), QColor(0x5D, 0x8
         connect(*infos[i], &ClickLabel::clicked, this, handler);
     }
 
-    imgInfo = ScreenKit::picture(panel, "imgInfo", QStringLiteral("info"), QString(), QRect(12, 12, 48, 48));
-    imgGuida = ScreenKit::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(876, 12, 48, 48));
+    imgInfo = Widgets::picture(panel, "imgInfo", QStringLiteral("info"), QString(), QRect(12, 12, 48, 48));
+    imgGuida = Widgets::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(876, 12, 48, 48));
     imgSito = new ClickLabel(panel, "imgSito", QLatin1String(Vendor::kWebAddress), QRect(268, 520, 400, 30));
     imgSito->setAlignment(Qt::AlignCenter);
-    imgSito->setFont(ScreenKit::font(ScreenKit::kVerdana, 12, true));
+    imgSito->setFont(Widgets::font(Widgets::kVerdana, 12, true));
     imgSito->setStyleSheet(QStringLiteral("QLabel { background: #E8F0FA; color: #1E3A5F; border-radius: 4px; }"));
     imgCopyright =
-        ScreenKit::picture(panel, "imgCopyright", QStringLiteral("copyright"), QString(), QRect(12, 590, 48, 48));
-    imgEsci = ScreenKit::picture(panel, "imgEsci", QStringLiteral("esci"), QString(), QRect(876, 590, 48, 48));
+        Widgets::picture(panel, "imgCopyright", QStringLiteral("copyright"), QString(), QRect(12, 590, 48, 48));
+    imgEsci = Widgets::picture(panel, "imgEsci", QStringLiteral("esci"), QString(), QRect(876, 590, 48, 48));
     connect(imgInfo, &QToolButton::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgSito, &ClickLabel::clicked, this, &TfrmAvvio::imgSitoClick);

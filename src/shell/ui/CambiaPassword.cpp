@@ -2,7 +2,9 @@
 
 #include "archive/ui/FieldAccess.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FocusHighlights.h"
+#include "foundation/ui/Widgets.h"
 #include "shell/Password.h"
 #include "shell/ui/Password.h"
 #include "shell/ui/Screens.h"
@@ -24,7 +26,7 @@ constexpr EnterStep kEnterOrder[] = {
 
 QLineEdit *passwordField(QWidget *parent, const char *name, int top)
 {
-    QLineEdit *field = ScreenKit::lineEdit(parent, name, QRect(30, top, 351, 34), 0, 14, true);
+    QLineEdit *field = Widgets::lineEdit(parent, name, QRect(30, top, 351, 34), 0, 14, true);
     field->setEchoMode(QLineEdit::Password);
     return field;
 }
@@ -34,32 +36,31 @@ QLineEdit *passwordField(QWidget *parent, const char *name, int top)
 TfrmCambiaPassword::TfrmCambiaPassword() : FixedWindow(kCaption, QSize(411, 418))
 {
     QWidget *c = canvas();
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, 411, 126), QColor(0xFF, 0xF8, 0xE1), QColor(0xC8, 0xA4, 0x3C));
-    ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("lucchetto"), QRect(20, 14, 64, 64));
-    ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Cambia password"), QRect(100, 24, 300, 44), 20, true);
-    auto *advice = ScreenKit::label(imgLogo, "imgLogoText",
-                                    QStringLiteral("Compila i campi sottostanti e premi OK per sostituire la "
-                                                   "password di accesso."),
-                                    QRect(20, 82, 371, 40), 10);
+    imgLogo = Widgets::shape(c, "imgLogo", QRect(0, 0, 411, 126), QColor(0xFF, 0xF8, 0xE1), QColor(0xC8, 0xA4, 0x3C));
+    Widgets::image(imgLogo, "imgLogoIcon", QStringLiteral("lucchetto"), QRect(20, 14, 64, 64));
+    Widgets::label(imgLogo, "imgLogoTitle", QStringLiteral("Cambia password"), QRect(100, 24, 300, 44), 20, true);
+    auto *advice = Widgets::label(imgLogo, "imgLogoText",
+                                  QStringLiteral("Compila i campi sottostanti e premi OK per sostituire la "
+                                                 "password di accesso."),
+                                  QRect(20, 82, 371, 40), 10);
     advice->setWordWrap(true);
 
-    lblRigo05 =
-        ScreenKit::label(c, "lblRigo05", QStringLiteral("Vecchia password:"), QRect(30, 138, 351, 20), 10, true);
+    lblRigo05 = Widgets::label(c, "lblRigo05", QStringLiteral("Vecchia password:"), QRect(30, 138, 351, 20), 10, true);
     txtPasswordOld = passwordField(c, "txtPasswordOld", 162);
-    lblRigo06 = ScreenKit::label(c, "lblRigo06", QStringLiteral("Nuova password:"), QRect(30, 206, 351, 20), 10, true);
+    lblRigo06 = Widgets::label(c, "lblRigo06", QStringLiteral("Nuova password:"), QRect(30, 206, 351, 20), 10, true);
     txtPasswordNew = passwordField(c, "txtPasswordNew", 230);
     lblRigo07 =
-        ScreenKit::label(c, "lblRigo07", QStringLiteral("Conferma nuova password:"), QRect(30, 274, 351, 20), 10, true);
+        Widgets::label(c, "lblRigo07", QStringLiteral("Conferma nuova password:"), QRect(30, 274, 351, 20), 10, true);
     txtConferma = passwordField(c, "txtConferma", 298);
-    cmdEsci = ScreenKit::button(c, "cmdEsci", QStringLiteral("Chiudi"), QRect(30, 362, 166, 36), 11);
-    cmdOK = ScreenKit::button(c, "cmdOK", QStringLiteral("OK"), QRect(215, 362, 166, 36), 11);
+    cmdEsci = Widgets::button(c, "cmdEsci", QStringLiteral("Chiudi"), QRect(30, 362, 166, 36), 11);
+    cmdOK = Widgets::button(c, "cmdOK", QStringLiteral("OK"), QRect(215, 362, 166, 36), 11);
     cmdOK->setEnabled(false);
 
     FocusFrames::install(this,
                          {QStringLiteral("PasswordOld"), QStringLiteral("PasswordNew"), QStringLiteral("Conferma")});
-    ScreenKit::setTabOrder(this,
-                           {QStringLiteral("txtPasswordOld"), QStringLiteral("txtPasswordNew"),
-                            QStringLiteral("txtConferma"), QStringLiteral("cmdEsci"), QStringLiteral("cmdOK")});
+    Widgets::setTabOrder(this,
+                         {QStringLiteral("txtPasswordOld"), QStringLiteral("txtPasswordNew"),
+                          QStringLiteral("txtConferma"), QStringLiteral("cmdEsci"), QStringLiteral("cmdOK")});
     EnterOrder::install(this, kEnterOrder);
 
     for (QLineEdit *field : {txtPasswordOld, txtPasswordNew, txtConferma}) {

@@ -2,8 +2,9 @@
 
 #include "archive/ui/FieldAccess.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/FocusHighlights.h"
 #include "foundation/ui/Screen.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Widgets.h"
 #include "shell/Password.h"
 #include "shell/ui/Screens.h"
 
@@ -17,10 +18,10 @@ TfrmPassword *frmPassword = nullptr;
 TfrmPassword::TfrmPassword() : FixedWindow(kCaption, QSize(388, 405))
 {
     QWidget *c = canvas();
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, 388, 220), QColor(0xFF, 0xF8, 0xE1), QColor(0xC8, 0xA4, 0x3C));
-    ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("lucchetto"), QRect(20, 18, 72, 72));
-    ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Password"), QRect(108, 30, 260, 48), 24, true);
-    auto *advice = ScreenKit::label(
+    imgLogo = Widgets::shape(c, "imgLogo", QRect(0, 0, 388, 220), QColor(0xFF, 0xF8, 0xE1), QColor(0xC8, 0xA4, 0x3C));
+    Widgets::image(imgLogo, "imgLogoIcon", QStringLiteral("lucchetto"), QRect(20, 18, 72, 72));
+    Widgets::label(imgLogo, "imgLogoTitle", QStringLiteral("Password"), QRect(108, 30, 260, 48), 24, true);
+    auto *advice = Widgets::label(
         imgLogo, "imgLogoText",
         QStringLiteral("Proteggi l'accesso a Cantilog con una password di tua scelta: per impostarla premi "
                        "Cambia password.\n\nPer il primo accesso la password è %1.")
@@ -29,20 +30,20 @@ TfrmPassword::TfrmPassword() : FixedWindow(kCaption, QSize(388, 405))
     advice->setWordWrap(true);
     advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblRigo05 = ScreenKit::label(c, "lblRigo05", QStringLiteral("Immetti la password e premi OK."),
-                                 QRect(40, 232, 308, 22), 10, true);
-    txtPassword = ScreenKit::lineEdit(c, "txtPassword", QRect(40, 262, 308, 36), 0, 14, true);
+    lblRigo05 = Widgets::label(c, "lblRigo05", QStringLiteral("Immetti la password e premi OK."),
+                               QRect(40, 232, 308, 22), 10, true);
+    txtPassword = Widgets::lineEdit(c, "txtPassword", QRect(40, 262, 308, 36), 0, 14, true);
     txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = ScreenKit::button(c, "cmdOK", QStringLiteral("OK"), QRect(40, 314, 148, 34), 11);
-    cmdEsci = ScreenKit::button(c, "cmdEsci", QStringLiteral("Esci"), QRect(200, 314, 148, 34), 11);
+    cmdOK = Widgets::button(c, "cmdOK", QStringLiteral("OK"), QRect(40, 314, 148, 34), 11);
+    cmdEsci = Widgets::button(c, "cmdEsci", QStringLiteral("Esci"), QRect(200, 314, 148, 34), 11);
     btnCambiaPassword =
-        ScreenKit::button(c, "btnCambiaPassword", QStringLiteral("Cambia password"), QRect(40, 358, 308, 34), 11);
+        Widgets::button(c, "btnCambiaPassword", QStringLiteral("Cambia password"), QRect(40, 358, 308, 34), 11);
     cmdOK->setEnabled(false);
 
     FocusFrames::install(this, {QStringLiteral("Password")});
-    ScreenKit::setTabOrder(this,
-                           {QStringLiteral("txtPassword"), QStringLiteral("cmdOK"), QStringLiteral("cmdEsci"),
-                            QStringLiteral("btnCambiaPassword")});
+    Widgets::setTabOrder(this,
+                         {QStringLiteral("txtPassword"), QStringLiteral("cmdOK"), QStringLiteral("cmdEsci"),
+                          QStringLiteral("btnCambiaPassword")});
     txtPassword->installEventFilter(this);
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

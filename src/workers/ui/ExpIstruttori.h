@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/ui/ExportScreen.h"
+#include "archive/ui/ExportScreen.h"
 
 // The workers registry's export to "Personale_Interno.xls".
 class TfrmExpIstruttori : public ExportScreen {

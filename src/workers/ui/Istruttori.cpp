@@ -8,12 +8,15 @@
 #include "checks/ui/CodFisc.h"
 #include "checks/ui/Iban.h"
 #include "checks/ui/PartitaIva.h"
-#include "equipment/Amounts.h"
+#include "foundation/Amounts.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/Help.h"
+#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/Widgets.h"
 #include "workers/WorkerHelp.h"
 #include "workers/WorkerRecord.h"
 #include "workers/ui/AnteprimaIstruttore.h"
@@ -242,8 +245,8 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
     QWidget *area = canvas();
     EditorKit kit(this, Layouts::workers());
 
-    QWidget *toolbar = ScreenKit::shape(area, "panPulsanti", QRect(0, 0, 1016, 72), Qt::white);
-    lblPosizione = ScreenKit::label(area, "lblPosizione", QString(), QRect(568, 20, 76, 32), 14, true);
+    QWidget *toolbar = Widgets::shape(area, "panPulsanti", QRect(0, 0, 1016, 72), Qt::white);
+    lblPosizione = Widgets::label(area, "lblPosizione", QString(), QRect(568, 20, 76, 32), 14, true);
     lblPosizione->setAlignment(Qt::AlignCenter);
 
     // Each shape goes under the ones placed before it: separators, then sections, then the panel.
@@ -256,10 +259,10 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
         {"shpSeparatore04", QRect(kRight, kR6 - 30, 328, 2)},
     };
     for (const auto &[name, geometry] : separators)
-        backgrounds << ScreenKit::shape(area, name, geometry, rule);
-    backgrounds << ScreenKit::shape(area, "shpSezione01", QRect(2, 78, 662, 599), section)
-                << ScreenKit::shape(area, "shpSezione02", QRect(668, 78, 346, 599), section)
-                << ScreenKit::shape(area, "panScheda", QRect(0, 74, 1016, 607), Qt::white);
+        backgrounds << Widgets::shape(area, name, geometry, rule);
+    backgrounds << Widgets::shape(area, "shpSezione01", QRect(2, 78, 662, 599), section)
+                << Widgets::shape(area, "shpSezione02", QRect(668, 78, 346, 599), section)
+                << Widgets::shape(area, "panScheda", QRect(0, 74, 1016, 607), Qt::white);
 
     kit.fields<I>(this, kFields, {area});
     kit.tools<I>(this, kTools, area);
@@ -268,7 +271,7 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
         province->setCurrentIndex(-1);
     }
     panInfo =
-        ScreenKit::statusLine(area, QRect(0, 683, 1016, 30), QStringLiteral("Pronto per salvare una nuova scheda..."));
+        Widgets::statusLine(area, QRect(0, 683, 1016, 30), QStringLiteral("Pronto per salvare una nuova scheda..."));
     installEnterOrder(this);
     kit.hints(panInfo, backgrounds);
 

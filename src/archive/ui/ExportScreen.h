@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equipment/Spreadsheet.h"
+#include "archive/Spreadsheet.h"
 #include "foundation/ui/Screen.h"
 
 #include <QAbstractTableModel>

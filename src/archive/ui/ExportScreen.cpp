@@ -1,8 +1,10 @@
-#include "equipment/ui/ExportScreen.h"
+#include "archive/ui/ExportScreen.h"
 
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenKit.h"
+#include "foundation/ui/Help.h"
 #include "foundation/ui/ShellOpen.h"
+#include "foundation/ui/StatusHints.h"
+#include "foundation/ui/Widgets.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -60,20 +62,20 @@ ExportScreen::ExportScreen(QWidget *owner, const char *caption, const ExportDesi
     QWidget *c = canvas();
     const int w = kClient.width(), h = kClient.height();
 
-    imgLogo = ScreenKit::shape(c, "imgLogo", QRect(0, 0, w, kStripHeight), QColor(0x1D, 0x6F, 0x42));
-    ScreenKit::image(imgLogo, "imgLogoIcon", QStringLiteral("excel"), QRect(14, 10, 64, 64));
-    QLabel *title = ScreenKit::label(imgLogo, "imgLogoTitle", QStringLiteral("Esportazione in Microsoft Excel"),
-                                     QRect(92, 0, 420, kStripHeight), 16, true);
+    imgLogo = Widgets::shape(c, "imgLogo", QRect(0, 0, w, kStripHeight), QColor(0x1D, 0x6F, 0x42));
+    Widgets::image(imgLogo, "imgLogoIcon", QStringLiteral("excel"), QRect(14, 10, 64, 64));
+    QLabel *title = Widgets::label(imgLogo, "imgLogoTitle", QStringLiteral("Esportazione in Microsoft Excel"),
+                                   QRect(92, 0, 420, kStripHeight), 16, true);
     QPalette white = title->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     title->setPalette(white);
-    icoHand = ScreenKit::label(imgLogo, "icoHand", QStringLiteral("☛"), QRect(w - 270, 14, 56, 56), 30);
+    icoHand = Widgets::label(imgLogo, "icoHand", QStringLiteral("☛"), QRect(w - 270, 14, 56, 56), 30);
     icoHand->setPalette(white);
     icoHand->setAlignment(Qt::AlignCenter);
     cmdEsporta =
-        ScreenKit::picture(imgLogo, "cmdEsporta", QStringLiteral("excel"), QString(), QRect(w - 206, 14, 56, 56));
-    cmdGuida = ScreenKit::picture(imgLogo, "cmdGuida", QStringLiteral("guida"), QString(), QRect(w - 140, 14, 56, 56));
-    cmdEsci = ScreenKit::picture(imgLogo, "cmdEsci", QStringLiteral("esci"), QString(), QRect(w - 74, 14, 56, 56));
+        Widgets::picture(imgLogo, "cmdEsporta", QStringLiteral("excel"), QString(), QRect(w - 206, 14, 56, 56));
+    cmdGuida = Widgets::picture(imgLogo, "cmdGuida", QStringLiteral("guida"), QString(), QRect(w - 140, 14, 56, 56));
+    cmdEsci = Widgets::picture(imgLogo, "cmdEsci", QStringLiteral("esci"), QString(), QRect(w - 74, 14, 56, 56));
 
     m_grid = new SheetGridModel(*design.sheet, this);
     grdRecords = new QTableView(c);
@@ -95,8 +97,8 @@ ExportScreen::ExportScreen(QWidget *owner, const char *caption, const ExportDesi
         grdRecords->setColumnWidth(i, design.sheet->grid[i].width);
     m_grid->setRows(Spreadsheet::shownRows({}, *design.sheet));
 
-    panInfo = ScreenKit::statusLine(c, QRect(0, h - kStatusHeight, w, kStatusHeight),
-                                    QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    panInfo = Widgets::statusLine(c, QRect(0, h - kStatusHeight, w, kStatusHeight),
+                                  QStringLiteral("Esportazione archivio in Microsoft Excel."));
     StatusHints::install(this, panInfo, kHints, {this, c, imgLogo, grdRecords->viewport()});
 
     connect(cmdEsporta, &QToolButton::clicked, this, &ExportScreen::cmdEsportaClick);

@@ -1,4 +1,4 @@
-#include "equipment/Spreadsheet.h"
+#include "archive/Spreadsheet.h"
 
 #include "archive/ArchiveFile.h"
 #include "archive/Record.h"

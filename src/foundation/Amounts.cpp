@@ -1,4 +1,4 @@
-#include "equipment/Amounts.h"
+#include "foundation/Amounts.h"
 
 #include "foundation/Text.h"
 
