@@ -213,15 +213,29 @@ void BrowseEdit::cmdSalva()
     const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
+        if (position == 0)
+            return saveFailed();
+        const QByteArray bytes = record.encode();
+        if (m_rules.beforeOverwrite) {
+            QByteArray stored;
+            {
+                ArchiveFile file(m_rules.archivePath(), m_rules.layout->recordSize());
+                if (!file.open() || !file.read(position, &stored))
+                    stored.clear(); // a record past the end has nothing stored to protect
+            }                       // not held open while the user answers
+            if (!m_rules.beforeOverwrite(position, stored, bytes))
+                return;
+        }
         const auto everyField = [&](Record &stored) {
             for (int i = 0; i < record.layout().fieldCount(); ++i)
                 stored.setValue(i, record.value(i));
         };
-        if (position == 0 ||
-            RecordStore::update(m_rules.archivePath(), *m_rules.layout, position, everyField) !=
-                RecordStore::Outcome::Done)
+        if (RecordStore::update(m_rules.archivePath(), *m_rules.layout, position, everyField) !=
+            RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(position));
+        if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
+            return;
         Ui::information(m_screen, kOverwritten);
     } else {
         QList<qint64> positions;
