@@ -1,5 +1,7 @@
 #include "journal/SealRegister.h"
 
+#include "foundation/FileFailure.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -295,6 +297,14 @@ bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> 
         }
         if (!added.isEmpty())
             ok = writeAll(fd, out) && ::fdatasync(fd) == 0 && (!created || syncFolderOf(registerPath));
+    }
+    if (!ok) {
+        // Nothing of a failed append stays: no part of a line, no new empty register.
+        FileFailure::note(errno);
+        if (::ftruncate(fd, bytes.size()) == 0)
+            ::fdatasync(fd);
+        if (created)
+            ::unlink(QFile::encodeName(registerPath).constData());
     }
     lockWhole(fd, F_UNLCK);
     ::close(fd);

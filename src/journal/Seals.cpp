@@ -3,6 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/ListLines.h"
 #include "archive/Record.h"
+#include "foundation/FileFailure.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -271,6 +272,14 @@ QString registerFailureMessage()
     return QStringLiteral("Attenzione: il sistema non permette di accedere al registro dei sigilli del "
                           "Cantilog.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
                           "installazione del programma.");
+}
+
+QString unsealedMessage()
+{
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: la stampa è stata eseguita ma le pagine non sono state sigillate perché il "
+                       "sistema non permette di scrivere il registro dei sigilli del Cantilog.\r\n\r\nAccertarsi "
+                       "di possedere i privilegi di scrittura nella cartella di installazione del programma."));
 }
 
 } // namespace Seals
