@@ -3,7 +3,8 @@
 # a dozen equipment items and a dozen workers (some revisions and contracts due or overdue, dated
 # from today), the title page settings, the password store of a new installation and a few
 # attached documents. Every record goes in through cantilog-cli; CLI=PATH names the binary
-# (default build/cantilog-cli). A folder that already holds archives is left untouched.
+# (default build/cantilog-cli), TODAY=dd/mm/yyyy the day the dates count from (default today).
+# A folder that already holds archives is left untouched.
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "uso: [CLI=cantilog-cli] $0 CARTELLA" >&2
@@ -29,7 +30,7 @@ if [ ${#existing[@]} -gt 0 ]; then
   exit 1
 fi
 mkdir -p "$dir"
-today="$(date +%d/%m/%Y)"
+today="${TODAY:-$(date +%d/%m/%Y)}"
 run() { "$cli" --folder "$dir" --today "$today" "$@"; }
 
 [ -e "$dir/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
