@@ -3,7 +3,9 @@
 # a dozen equipment items and a dozen workers (some revisions and contracts due or overdue, dated
 # from today), the title page settings, the password store of a new installation and a few
 # attached documents. Every record goes in through cantilog-cli; CLI=PATH names the binary
-# (default build/cantilog-cli), TODAY=dd/mm/yyyy the day the dates count from (default today).
+# (default build/cantilog-cli of the source tree, else the installed cantilog-cli), TODAY=dd/mm/yyyy
+# the day the dates count from (default today). Installed as
+# /usr/share/cantilog/esempio/make_sample.sh.
 # A folder that already holds archives is left untouched.
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -13,6 +15,7 @@ fi
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 cli="${CLI:-$root/build/cantilog-cli}"
+[ -n "${CLI:-}" ] || [ -x "$cli" ] || cli="$(command -v cantilog-cli || echo cantilog-cli)"
 dir="$1"
 data="$here/sample_data.py"
 if [ ! -x "$cli" ]; then
@@ -33,7 +36,8 @@ mkdir -p "$dir"
 today="${TODAY:-$(date +%d/%m/%Y)}"
 run() { "$cli" --folder "$dir" --today "$today" "$@"; }
 
-[ -e "$dir/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
+# An installed cantilog-cli gives a new folder its password store itself.
+[ -e "$dir/unins000.dll" ] || [ ! -e "$root/assets/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
 python3 "$data" ini "$dir"
 python3 "$data" attachments "$dir"
 name="$(python3 "$data" name "$dir")"
