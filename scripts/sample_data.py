@@ -5,6 +5,7 @@ the title page settings "Cantilog.ini" (Windows-1252) and the attached documents
     sample_data.py journal|equipment|workers TODAY   prints the JSON array on standard output
     sample_data.py ini DIR                           writes DIR/Cantilog.ini
     sample_data.py attachments DIR                   writes the documents into DIR/Documenti_Allegati
+    sample_data.py alter DIR                         changes a printed page behind the program's back
 
 TODAY is dd/mm/yyyy: every date is counted from it, so the summaries of revisions and contracts
 always list some records.
@@ -340,6 +341,25 @@ def workers(today):
     return records
 
 
+# The page changed after it was printed, and the change: the depth of the excavation, as someone
+# editing the archive with another program would do it.
+ALTERED_PAGE = 12
+ALTERED_FROM, ALTERED_TO = "profondità 1,20 m", "profondità 1,50 m"
+JOURNAL_RECORD = 12179
+
+
+def alter(folder):
+    path = folder / (JOURNAL + ".cnt")
+    data = bytearray(path.read_bytes())
+    start = (ALTERED_PAGE - 1) * JOURNAL_RECORD
+    record = bytes(data[start:start + JOURNAL_RECORD])
+    old, new = ALTERED_FROM.encode("cp1252"), ALTERED_TO.encode("cp1252")
+    if old not in record:
+        raise SystemExit("page %d does not hold %r" % (ALTERED_PAGE, ALTERED_FROM))
+    data[start:start + JOURNAL_RECORD] = record.replace(old, new)
+    path.write_bytes(bytes(data))
+
+
 def write_ini(folder):
     lines = ["[Frontespizio Registro]"] + ["%s=%s" % (k, v) for k, v in TITLE_PAGE.items()]
     (folder / "Cantilog.ini").write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
@@ -390,6 +410,8 @@ def main():
         write_ini(pathlib.Path(arg))
     elif what == "attachments":
         write_attachments(pathlib.Path(arg))
+    elif what == "alter":
+        alter(pathlib.Path(arg))
     elif what == "name":
         print(JOURNAL)
     else:

@@ -3,7 +3,8 @@
 # pages, revisions due and overdue and contracts due today; run again, it leaves the folder alone.
 # Every fiscal code, VAT number and IBAN passes the program's own checks; no page falls on a
 # Saturday, a Sunday or a public holiday; a woman is "Coniugata" or "Nubile"; no two workers of
-# different families share a home.
+# different families share a home. Every page is sealed and the verification finds the one page
+# changed behind the program's back.
 #   check_sample.sh CANTILOG_CLI SOURCE_DIR
 set -euo pipefail
 cli="$1"
@@ -42,6 +43,11 @@ for path in sys.argv[1:]:
 while IFS= read -r name; do
   [ -f "$dir/esempio/Documenti_Allegati/$name" ] || fail "attachment $name missing"
 done <<<"$names"
+
+if run verify "Scuola Manzoni" >"$dir/verify.txt"; then fail "verification passed over a changed page"; fi
+[ "$(grep -c $'\tintatta$' "$dir/verify.txt")" -eq $((pages - 1)) ] || fail "sealed pages: $(cat "$dir/verify.txt")"
+[ "$(grep -v $'\tintatta$' "$dir/verify.txt")" = $'12\talterata\nregistro integro' ] \
+  || fail "verification: $(grep -v $'\tintatta$' "$dir/verify.txt")"
 
 # Every number through the program's own checks.
 numbers="$(python3 -c "import json, sys
