@@ -1,5 +1,6 @@
 // Takes the pictures of the user guide: starts the program's screens on a program folder (the
-// sample one), walks through them as a user would (login, start screen, journal chooser, title
+// sample one), walks through them as a user would (login, start screen, journal chooser, its
+// verification, title
 // page, page editor, page search with the word typed and its results, equipment editor, revision summary, worker editor) and saves
 // each screen as it is drawn on the display, as a PNG file.
 //
@@ -131,6 +132,8 @@ void walk(const QString &journal)
         return fail(QStringLiteral("the chooser does not list ") + journal);
     frmApriGiornale->lstFiles->setCurrentItem(items.first());
     save(frmApriGiornale, QStringLiteral("elenco-cantilog"));
+    dialogs.steps.enqueue({QStringLiteral("verifica"), nullptr});
+    frmApriGiornale->btnVerifica->click();
     dialogs.steps.enqueue({QStringLiteral("frontespizio"), nullptr});
     frmApriGiornale->btnFrontespizio->click();
     frmApriGiornale->btnApri->click();
