@@ -3,7 +3,8 @@
 #   bench/verify_journal.sh            (BUILD=dir to use an existing build, PAGES=n for the size)
 # Builds a journal of PAGES pages (10,000 by default), seals every page by writing the whole
 # journal to PDF, then prints: verify against sha256sum of the archive and the register together
-# (best of 5 each, run side by side), their ratio, and the time of one page to PDF.
+# (best of 5 each, run side by side), their ratio, and the time of one page to PDF with a full
+# register and with an almost empty one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build-bench}
@@ -54,6 +55,10 @@ printf '%-52s %8s s\n' "cantilog-cli verify, best of 5:" "$t_verify"
 printf '%-52s %8s s\n' "sha256sum archive + register, best of 5:" "$t_sums"
 awk -v s="$t_verify" -v g="$t_sums" 'BEGIN { printf "%-52s %8.2f   (goal: at most 2)\n", "verify / sha256sum:", s / g }'
 
-# One sealed page to PDF, as printing does (the page is sealed already: a register look-up).
+# One page to PDF, as printing does, beside the register of 10,000 entries and with no register
+# at all (the first run seals it, the others find the seal).
 t_page=$(best_of_5 "$cli" --folder "$work" pdf journal cantiere "$pages" "$work/p.pdf")
-printf '%-52s %8s s\n' "cantilog-cli pdf journal (one page), best of 5:" "$t_page"
+mv "$work/cantiere.sigilli" "$work/register.aside"
+t_bare=$(best_of_5 "$cli" --folder "$work" pdf journal cantiere "$pages" "$work/p.pdf")
+printf '%-52s %8s s\n' "one page to PDF, register of $pages entries, best of 5:" "$t_page"
+printf '%-52s %8s s\n' "one page to PDF, register of 1 entry, best of 5:" "$t_bare"

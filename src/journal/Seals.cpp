@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <openssl/evp.h>
+
 namespace Seals {
 
 namespace {
@@ -69,7 +71,12 @@ struct History {
 
 QByteArray recordSha256(const QByteArray &record)
 {
-    return QCryptographicHash::hash(record, QCryptographicHash::Sha256).toHex();
+    // OpenSSL uses the processor's SHA instructions, which the check of a whole journal needs.
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(record.constData(), size_t(record.size()), digest, &size, EVP_sha256(), nullptr))
+        return QCryptographicHash::hash(record, QCryptographicHash::Sha256).toHex();
+    return QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex();
 }
 
 StoredPage storedPage(qint64 position, const QByteArray &record)
