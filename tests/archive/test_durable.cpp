@@ -370,8 +370,8 @@ void TestDurable::readOnlyFolderReadsAndRefusesWrites_data()
     QTest::newRow("summary contracts") << QStringList{"summary", "contracts"} << QByteArray() << 0 << "";
     QTest::newRow("total") << QStringList{"total"} << QByteArray() << 0 << "";
     QTest::newRow("check-archive") << QStringList{"check-archive", "equipment"} << QByteArray() << 0 << "0";
-    QTest::newRow("pdf journal elsewhere")
-        << QStringList{"pdf", "journal", "Ponte", "1", "#out.pdf"} << QByteArray() << 0 << "";
+    QTest::newRow("pdf equipment elsewhere")
+        << QStringList{"pdf", "equipment", "1", "#out.pdf"} << QByteArray() << 0 << "";
     QTest::newRow("append") << QStringList{"append", "equipment"} << QByteArray(R"([{"Codice": "X"}])") << 3
                             << "accedere all'archivio";
     QTest::newRow("update") << QStringList{"update", "workers", "1"} << QByteArray(R"({"Nome": "Bea"})") << 3
