@@ -21,11 +21,13 @@ int journalResult(JournalPrint::Result r, qint64 position, const QString &out, I
     case JournalPrint::Result::NoPage:
         printMessage(io.err, JournalPrint::noPageMessage(position));
         return ProgramWarning;
+    case JournalPrint::Result::Unsealed: // the PDF is written; its pages say they are not sealed
+        printMessage(io.err, JournalPrint::message(r));
+        return Success;
     case JournalPrint::Result::Empty:
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
     case JournalPrint::Result::AccessFailed:
-    case JournalPrint::Result::SealFailed:
         printMessage(io.err, JournalPrint::message(r));
         return AccessFailure;
     case JournalPrint::Result::OutputFailed:
