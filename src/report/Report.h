@@ -166,12 +166,6 @@ struct PreparedPage {
 struct PreparedReport {
     QString name;
     QList<PreparedPage> pages;
-    // Every object drawn, page after page, in drawing order.
-    QList<DrawnObject> drawn() const;
-    // The first drawn object of that name (on any page), or nullptr. The pointer lives as long
-    // as the report, so a temporary report cannot be asked.
-    const DrawnObject *find(QStringView name) const &;
-    const DrawnObject *find(QStringView name) const && = delete;
 };
 
 class Report {

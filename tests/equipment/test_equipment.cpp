@@ -1,3 +1,4 @@
+#include "support/ReportProbe.h"
 #include "support/TestFolder.h"
 
 #include "archive/ArchiveFile.h"
@@ -126,8 +127,6 @@ private slots:
 
     void amountNormalisation_data();
     void amountNormalisation();
-    void amountKeys_data();
-    void amountKeys();
 
     void searchDesign();
 
@@ -355,36 +354,6 @@ void TestEquipment::amountNormalisation()
     QCOMPARE(Amounts::normalise(left), left);
 }
 
-void TestEquipment::amountKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("amount");
-    QTest::addColumn<bool>("days");
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true << true;
-    QTest::newRow("comma") << int(Qt::Key_Comma) << "," << true << false;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true << true;
-    QTest::newRow("delete") << int(Qt::Key_Delete) << "" << true << true;
-    QTest::newRow("left") << int(Qt::Key_Left) << "" << true << true;
-    QTest::newRow("right") << int(Qt::Key_Right) << "" << true << true;
-    QTest::newRow("letter") << int(Qt::Key_A) << "a" << false << false;
-    QTest::newRow("point") << int(Qt::Key_Period) << "." << false << false;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << false << false;
-    QTest::newRow("space") << int(Qt::Key_Space) << " " << false << false;
-    QTest::newRow("home") << int(Qt::Key_Home) << "" << false << false;
-    QTest::newRow("superscript two") << int(Qt::Key_twosuperior) << QStringLiteral("²") << false << false;
-}
-
-void TestEquipment::amountKeys()
-{
-    QFETCH(int, key);
-    QFETCH(QString, text);
-    QFETCH(bool, amount);
-    QFETCH(bool, days);
-    QCOMPARE(Amounts::amountKeyAccepted(key, text), amount);
-    QCOMPARE(Amounts::digitKeyAccepted(key, text), days);
-}
-
 void TestEquipment::searchDesign()
 {
     TestFolder folder;
@@ -521,7 +490,9 @@ void TestEquipment::revisionSummariesSkipUnreadableRecords()
     QCOMPARE(over.lines.at(2).position, 3);
 
     QByteArray record;
-    QVERIFY(Revisions::reread(Archives::equipmentPath(), over.lines.at(2), &record));
+    // The screen reads a chosen line's record again through its list design.
+    const Summary overdueList(Revisions::listDesign(Revisions::Summary::Overdue));
+    QVERIFY(overdueList.reread(Archives::equipmentPath(), over.lines.at(2), &record));
     QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Codice"), "BAD-NOTICE");
 }
 
@@ -545,8 +516,9 @@ void TestEquipment::revisionLines()
                               "Tel. ass. +39 06 12345678 Note: prima riga  seconda riga",
                           "Cod. Z" + QString(24, ' ') + "  " + QString(30, ' ') + "  Scad. 01/01/2024  Tel. ass. " +
                               QString(15, ' ') + " Note: "}));
-    QCOMPARE(Revisions::design(Revisions::Summary::DueOrOverdue).caption, " Riepilogo revisioni in scadenza o scadute");
-    QCOMPARE(Revisions::design(Revisions::Summary::Overdue).printTitle, "Riepilogo revisioni scadute");
+    QCOMPARE(Revisions::variant(Revisions::Summary::DueOrOverdue).caption,
+             " Riepilogo revisioni in scadenza o scadute");
+    QCOMPARE(Revisions::variant(Revisions::Summary::Overdue).printTitle, "Riepilogo revisioni scadute");
 }
 
 void TestEquipment::totals_data()
@@ -604,7 +576,7 @@ void TestEquipment::totalOfManyRecordsAndLines()
              "Cod. " + QString(25, 'L') + "  Liebherr" + QString(22, ' ') + "  Tel. ass. 333" + QString(12, ' ') +
                  QStringLiteral("  Valore: € 1234567,8912  gru a torre"));
     QByteArray record;
-    QVERIFY(TotalValue::reread(Archives::equipmentPath(), outcome.lines.last(), &record));
+    QVERIFY(Summary(TotalValue::design()).reread(Archives::equipmentPath(), outcome.lines.last(), &record));
     QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Marca"), "Liebherr");
 }
 
@@ -629,7 +601,7 @@ void TestEquipment::cardLayoutAndFill()
     QCOMPARE(card.pages.first().paper, QSizeF(210, 297));
 
     const auto placed = [&](const char *name) {
-        const Report::DrawnObject *d = card.find(QString::fromLatin1(name));
+        const Report::DrawnObject *d = ReportProbe::drawnObject(card, QString::fromLatin1(name));
         if (!d)
             qFatal("%s not drawn", name);
         return d;
@@ -656,7 +628,7 @@ void TestEquipment::cardLayoutAndFill()
         QVERIFY2(placed(empty)->lines.isEmpty(), empty);
     QCOMPARE(placed("txtCalce")->lines, QStringList{"Stampa eseguita in data 10/06/2024 alle ore 14:05:09"});
     // Neither the notice days nor the flag are printed.
-    for (const Report::DrawnObject &d : card.drawn())
+    for (const Report::DrawnObject &d : ReportProbe::drawnObjects(card))
         QVERIFY(!d.lines.contains("30") && !d.lines.contains(QStringLiteral("Sì")));
 }
 

@@ -2,6 +2,7 @@
 // duplicated, found by supplier and reloaded, imported into a journal page, listed by their
 // revision dates, totalled, exported and printed as cards.
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -584,7 +585,7 @@ void TestEquipmentScreens::totalValueOfTheInventory()
         total = screen->lblTotale->text();
         listed = itemTexts(screen->panRiepilogo->lstRecords);
         const Report::PreparedReport report = screen->panRiepilogo->listReport();
-        title = report.find(u"txtTitolo")->lines.value(0);
+        title = ReportProbe::drawnObject(report, u"txtTitolo")->lines.value(0);
         doubleClickRow(screen->panRiepilogo->lstRecords, 0); // BT-02
     });
     QTest::mouseClick(m_editor->cmdCapitale, Qt::LeftButton);
@@ -676,7 +677,9 @@ void TestEquipmentScreens::cardPrintsTheControlsAsShown()
     m_dialogs->printAnswers.enqueue(true);
     QTest::mouseClick(e.cmdStampa, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(QStringLiteral("print")).size(), 1);
-    const auto memo = [&](const char *name) { return e.repScheda.prepared().find(QString::fromLatin1(name))->lines; };
+    const auto memo = [&](const char *name) {
+        return ReportProbe::drawnObject(e.repScheda.prepared(), QString::fromLatin1(name))->lines;
+    };
     QCOMPARE(memo("txtTitolo"), QStringList{"SCHEDA ATTREZZATURA"});
     QCOMPARE(memo("titCampo03"), QStringList{"Valore in euro:"});
     QCOMPARE(memo("txtCampo03"), QStringList{"0,00"});

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -463,8 +464,8 @@ void TestSearchScreens::printsTheListInListOrder()
     screen.btnCercaClick();
     const Report::PreparedReport report = screen.panContainer->listReport();
     QCOMPARE(report.name, QStringLiteral("Riepilogo dati"));
-    const Report::DrawnObject *title = report.find(u"txtTitolo");
-    const Report::DrawnObject *lines = report.find(u"txtRiepilogo");
+    const Report::DrawnObject *title = ReportProbe::drawnObject(report, u"txtTitolo");
+    const Report::DrawnObject *lines = ReportProbe::drawnObject(report, u"txtRiepilogo");
     QVERIFY(title && lines);
     QCOMPARE(title->lines, QStringList{QStringLiteral("Riepilogo pagine Cantilog")});
     QCOMPARE(lines->lines, itemTexts(screen.panContainer->lstRecords));

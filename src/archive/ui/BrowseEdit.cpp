@@ -64,8 +64,6 @@ BrowseEdit::BrowseEdit(QWidget *screen, QLabel *lblPosizione, EditorRules rules)
     }
 }
 
-std::span<const BrowseEdit::Command> BrowseEdit::commands() { return kCommands; }
-
 const BrowseEdit::Command *BrowseEdit::command(QAnyStringView button)
 {
     for (const Command &c : kCommands)

@@ -18,22 +18,6 @@ namespace {
 
 constexpr int kTotalBar = 30;
 
-const SummaryDesign &revisionDesign(Revisions::Summary summary)
-{
-    static const SummaryDesign designs[] = {
-        {&Layouts::equipment(), EquipmentSearch::itemLine(),
-         Revisions::design(Revisions::Summary::DueOrOverdue).printTitle},
-        {&Layouts::equipment(), EquipmentSearch::itemLine(), Revisions::design(Revisions::Summary::Overdue).printTitle},
-    };
-    return designs[summary == Revisions::Summary::DueOrOverdue ? 0 : 1];
-}
-
-const SummaryDesign &totalDesign()
-{
-    static const SummaryDesign design{&Layouts::equipment(), TotalValue::valueLine(), "Valore totale attrezzature"};
-    return design;
-}
-
 template <typename Screen>
 void openOn(QWidget *owner, BrowseEdit *editor)
 {
@@ -51,7 +35,7 @@ EquipmentSummary::EquipmentSummary(QWidget *owner, const char *caption, const Su
 QString EquipmentSummary::archivePath() const { return Archives::equipmentPath(); }
 
 RevisionSummary::RevisionSummary(QWidget *owner, Revisions::Summary summary)
-    : EquipmentSummary(owner, Revisions::design(summary).caption, revisionDesign(summary)), m_summary(summary)
+    : EquipmentSummary(owner, Revisions::variant(summary).caption, Revisions::listDesign(summary)), m_summary(summary)
 {}
 
 ListLines::Collected RevisionSummary::collectLines()
@@ -67,7 +51,7 @@ TfrmScadute::TfrmScadute(QWidget *owner) : RevisionSummary(owner, Revisions::Sum
 
 void TfrmScadute::open(QWidget *owner, BrowseEdit *editor) { openOn<TfrmScadute>(owner, editor); }
 
-TfrmValoreTotale::TfrmValoreTotale(QWidget *owner) : EquipmentSummary(owner, kCaption, totalDesign(), kTotalBar)
+TfrmValoreTotale::TfrmValoreTotale(QWidget *owner) : EquipmentSummary(owner, kCaption, TotalValue::design(), kTotalBar)
 {
     QWidget *bar = extraArea();
     bar->setAutoFillBackground(true);

@@ -85,7 +85,7 @@ namespace Screens {
 QWidget *createAll()
 {
     QWidget *mainForm = nullptr;
-    for (const Entry &entry : kScreens) {
+    for (const Entry &entry : table()) {
         QWidget *screen = entry.create();
         screen->setObjectName(QLatin1String(entry.className + 1)); // "frmAvvio"
         add(screen);
