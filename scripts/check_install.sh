@@ -30,7 +30,7 @@ done
 # Every command of the command line is in its manual page.
 manual=$(groff -k -man -Tutf8 -P-cbou "$prefix/share/man/man1/cantilog-cli.1")
 for c in journals create-journal "dump journal" "append workers" "search equipment" "summary contracts" total \
-         "export workers" rtf "pdf journal" "pdf title" "pdf equipment" "pdf worker" "pdf list" "check vat"; do
+         "export workers" rtf "pdf journal" "pdf title" "pdf equipment" "pdf worker" "pdf list" "check vat" verify seals; do
   grep -qF -- "$c" <<<"$manual" || fail "cantilog-cli.1 lacks $c"
 done
 

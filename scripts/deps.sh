@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, when missing.
 set -euo pipefail
 packages=(cmake g++ ninja-build python3 qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
-          libsimpleini-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
+          libsimpleini-dev libssl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n
           clang-format desktop-file-utils appstream groff-base)
 missing=()
 for p in "${packages[@]}"; do

@@ -31,6 +31,8 @@ constexpr Command kCommands[] = {
     {"pdf equipment", "pdf equipment POSIZIONE FILE", &pdfEquipment},
     {"pdf worker", "pdf worker POSIZIONE FILE", &pdfWorker},
     {"pdf list", "pdf list TITOLO FILE < RIGHE", &pdfList},
+    {"verify", "verify NOME", &verifyCommand},
+    {"seals", "seals NOME", &sealsCommand},
     {"check vat", "check vat VALORE", &checkCommand<&Checks::vatNumber>},
     {"check cf", "check cf VALORE", &checkCommand<&Checks::fiscalCode>},
     {"check card", "check card VALORE", &checkCommand<&Checks::paymentCard>},

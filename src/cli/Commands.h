@@ -47,6 +47,10 @@ int pdfJournal(const QStringList &args, Io &io);
 int pdfTitle(const QStringList &args, Io &io);
 int pdfList(const QStringList &args, Io &io);
 
+// SealCommands.cpp: the seal register of a journal.
+int verifyCommand(const QStringList &args, Io &io);
+int sealsCommand(const QStringList &args, Io &io);
+
 // CheckCommands.cpp: the check screen's "Controlla" on one value.
 int runCheck(Checks::Outcome (*check)(const QString &entry), const QStringList &args, Io &io);
 template <Checks::Outcome (*check)(const QString &)>

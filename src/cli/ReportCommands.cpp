@@ -27,6 +27,7 @@ int journalResult(JournalPrint::Result r, const QString &out, Io &io)
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
     case JournalPrint::Result::AccessFailed:
+    case JournalPrint::Result::SealFailed:
         printMessage(io.err, JournalPrint::message(r));
         return AccessFailure;
     case JournalPrint::Result::OutputFailed:

@@ -42,6 +42,12 @@ QString text()
         QStringLiteral("I pulsanti Anteprima e Stampa producono la pagina del Cantilog da firmare al termine "
                        "della giornata lavorativa; il pulsante Esporta salva la pagina corrente in un documento "
                        "RTF modificabile con un qualsiasi programma di videoscrittura."),
+        QStringLiteral("Ogni pagina salvata e stampata viene sigillata: sotto le firme compare la sua impronta "
+                       "(le prime 16 cifre del codice SHA-256 della pagina in archivio) con il numero della voce "
+                       "del registro dei sigilli. Una pagina sigillata si può ancora modificare, previa conferma, "
+                       "e la modifica viene annotata nel registro. Il pulsante Verifica dell'elenco dei Cantilog "
+                       "indica per ogni pagina sigillata se è intatta, modificata con il programma o alterata "
+                       "in altro modo, e se il registro dei sigilli è integro."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }

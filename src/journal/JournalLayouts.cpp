@@ -16,6 +16,7 @@ constexpr const char *kArial = "Arial";
 
 // ---- The journal page: positions in mm from the paper's corner, margins 0 ----
 
+constexpr FontSpec a6{kArial, 6};
 constexpr FontSpec a7{kArial, 7};
 constexpr FontSpec a8{kArial, 8};
 constexpr FontSpec a8Caption{kArial, 8, true, LightYellow};
@@ -78,6 +79,9 @@ constexpr ObjectRow kJournalPage[] = {
     {"txtAnnotazioni", Memo, 12.0, 68.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
     {"txtOperai", Memo, 12.0, 140.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
     {"txtOsservazioni", Memo, 12.0, 212.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
+    // The seal, under the signature rules.
+    {"txtImpronta", Memo, 10.0, 288.4, 190.0, 3.0, a6, None, Black, Centre, Middle},
+    {"txtModificata", Memo, 10.0, 291.6, 190.0, 3.0, a6, None, Black, Centre, Middle},
 };
 
 // ---- The title page: positions in mm from the paper's corner, margins 0 ----

@@ -8,6 +8,7 @@
 #include "journal/JournalLayouts.h"
 #include "report/ReportRenderer.h"
 
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -31,7 +32,68 @@ constexpr SheetFill::Row kFilled[] = {
     {"txtOsservazioni", "Osservazioni"},
 };
 
+QString noFingerprint() { return QStringLiteral("Impronta non disponibile: pagina non salvata in archivio"); }
+
+// The XMP description of a sealed PDF: the whole hash of each page's record.
+QString hashesDescription(const QString &archivePath, const QList<Seals::StoredPage> &pages)
+{
+    QStringList lines;
+    const QString name = QFileInfo(archivePath).completeBaseName();
+    for (const Seals::StoredPage &p : pages)
+        lines << QStringLiteral("Cantilog %1, pagina %2, SHA-256 del record: %3")
+                     .arg(name, QString::number(p.position), QString::fromLatin1(p.sha256));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The record stored at `position` when it is exactly `page` as the editor holds it.
+std::optional<QByteArray> storedAsShown(const QString &archivePath, const Record &page, const QString &position)
+{
+    bool ok = false;
+    const qint64 p = Text::trimBlanks(position).toLongLong(&ok);
+    if (!ok || p <= 0)
+        return std::nullopt;
+    ArchiveFile file(archivePath, Layouts::journal().recordSize());
+    QByteArray stored;
+    if (!QFileInfo::exists(archivePath) || !file.open() || !file.read(p, &stored))
+        return std::nullopt;
+    file.close();
+    if (stored != page.encode())
+        return std::nullopt;
+    return stored;
+}
+
 } // namespace
+
+void fillSeal(Report::Report &report, const Seals::PageSeal &seal)
+{
+    Report::setTexts(report,
+                     {{QStringLiteral("txtImpronta"), Seals::sealLine(seal)},
+                      {QStringLiteral("txtModificata"), Seals::changeLine(seal)}});
+}
+
+bool sealForPrint(Report::Report &report, const QString &archivePath, const Record &page, const QString &position)
+{
+    const std::optional<QByteArray> stored = storedAsShown(archivePath, page, position);
+    if (!stored) {
+        Report::setTexts(report, {{QStringLiteral("txtImpronta"), noFingerprint()}});
+        return true;
+    }
+    QList<Seals::PageSeal> seals;
+    if (!Seals::seal(archivePath, {Seals::storedPage(Text::trimBlanks(position).toLongLong(), *stored)}, &seals))
+        return false;
+    fillSeal(report, seals.first());
+    return true;
+}
+
+void fillPreviewSeal(Report::Report &report, const QString &archivePath, const Record &page, const QString &position)
+{
+    const std::optional<QByteArray> stored = storedAsShown(archivePath, page, position);
+    Report::setTexts(report,
+                     {{QStringLiteral("txtImpronta"),
+                       stored ? Seals::fingerprint(Seals::recordSha256(*stored)) +
+                               QStringLiteral("   -   anteprima: la pagina è sigillata quando si stampa")
+                              : noFingerprint()}});
+}
 
 void fill(Report::Report &report, const Record &page, const QString &position)
 {
@@ -51,11 +113,23 @@ Report::PreparedReport prepared(const Record &page, const QString &position)
 
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath)
 {
-    const std::optional<Record> page = Record::read(archivePath, Layouts::journal(), position);
-    if (!page)
+    const RecordLayout &layout = Layouts::journal();
+    ArchiveFile file(archivePath, layout.recordSize());
+    QByteArray stored;
+    if (!file.open() || !file.read(position, &stored))
         return Result::AccessFailed;
-    return ReportRenderer::writePdf(prepared(*page, QString::number(position)), pdfPath) ? Result::Done
-                                                                                         : Result::OutputFailed;
+    file.close();
+    const QList<Seals::StoredPage> pages{Seals::storedPage(position, stored)};
+    QList<Seals::PageSeal> seals;
+    if (!Seals::seal(archivePath, pages, &seals))
+        return Result::SealFailed;
+    Report::Report report(JournalLayouts::journalPage());
+    fill(report, Record::decode(layout, stored.constData()), QString::number(position));
+    fillSeal(report, seals.first());
+    report.prepare(Formats::todayText());
+    return ReportRenderer::writePdf(report.prepared(), pdfPath, hashesDescription(archivePath, pages))
+        ? Result::Done
+        : Result::OutputFailed;
 }
 
 Result checkPages(const QString &archivePath)
@@ -76,6 +150,15 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         return Result::AccessFailed;
     if (total == 0)
         return Result::Empty;
+    QList<Seals::StoredPage> pages;
+    if (!file.scan([&](qint64 position, const char *bytes) {
+            pages.append(Seals::storedPage(position, QByteArray::fromRawData(bytes, layout.recordSize())));
+            return true;
+        }))
+        return Result::AccessFailed;
+    QList<Seals::PageSeal> seals;
+    if (!Seals::seal(archivePath, pages, &seals))
+        return Result::SealFailed;
 
     // Written aside and renamed over the old file only when complete.
     QSaveFile saved(pdfPath);
@@ -84,7 +167,8 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
     bool outputFailed = false, cancelled = false, read = false;
     {
         QPdfWriter writer(&saved);
-        ReportRenderer::prepareArchivalPdf(writer, QString::fromUtf8(JournalLayouts::journalPage().reportName));
+        ReportRenderer::prepareArchivalPdf(writer, QString::fromUtf8(JournalLayouts::journalPage().reportName),
+                                           hashesDescription(archivePath, pages));
         ReportRenderer::PagedOutput out(&writer);
         // One report, refilled for every page, as the print screen does.
         const QString printDate = Formats::todayText();
@@ -93,6 +177,14 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
             return Result::Cancelled;
         read = file.scan([&](qint64 position, const char *bytes) {
             fill(report, Record::decode(layout, bytes), QString::number(position));
+            // A page changed between the two readings prints what it is now, unsealed.
+            const QByteArray record = QByteArray::fromRawData(bytes, layout.recordSize());
+            if (position <= seals.size() && Seals::recordSha256(record) == seals[position - 1].sha256)
+                fillSeal(report, seals[position - 1]);
+            else
+                Report::setTexts(
+                    report,
+                    {{QStringLiteral("txtImpronta"), noFingerprint()}, {QStringLiteral("txtModificata"), QString()}});
             report.prepare(printDate);
             if (!out.add(report.prepared())) {
                 outputFailed = true;
@@ -124,6 +216,8 @@ QString message(Result result)
         return QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina.");
     case Result::AccessFailed:
         return Archives::accessFailureMessage();
+    case Result::SealFailed:
+        return Seals::registerFailureMessage();
     case Result::OutputFailed:
         return QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
                               "Accertarsi che il documento non sia già aperto.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/Record.h"
+#include "journal/Seals.h"
 #include "report/Report.h"
 
 #include <functional>
@@ -13,15 +14,26 @@ namespace JournalPrint {
 void fill(Report::Report &report, const Record &page, const QString &position);
 Report::PreparedReport prepared(const Record &page, const QString &position);
 
-enum class Result { Done, Empty, AccessFailed, OutputFailed, Cancelled };
+// The seal under the frame: the fingerprint with the register's entry, and under it when the page
+// was changed after a print.
+void fillSeal(Report::Report &report, const Seals::PageSeal &seal);
+
+// The page shown in the editor about to be printed: a stored page whose record on disk is what
+// is printed gets sealed and its fingerprint filled in; any other page prints saying that it has
+// none. False when the register could not be written (nothing should then be printed).
+bool sealForPrint(Report::Report &report, const QString &archivePath, const Record &page, const QString &position);
+// The same for the preview, which shows the fingerprint the page would print with and seals nothing.
+void fillPreviewSeal(Report::Report &report, const QString &archivePath, const Record &page, const QString &position);
+
+enum class Result { Done, Empty, AccessFailed, SealFailed, OutputFailed, Cancelled };
 // The program's message for a result that has one (empty for Done and Cancelled).
 QString message(Result result);
 
-// One stored page (1-based position) as a PDF file.
+// One stored page (1-based position) as a PDF file, sealed; its XMP metadata holds the hash.
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath);
 
-// Every page of the journal in archive order, one sheet each, in one PDF file; nothing is
-// written for a journal without pages (Empty). `progress`
+// Every page of the journal in archive order, one sheet each, in one PDF file, every page sealed
+// first; nothing is written for a journal without pages (Empty). `progress`
 // is told the pages done out of the total and returns false to stop.
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 // Whether writeJournalPdf has pages to write: Done, Empty or AccessFailed.

@@ -2,6 +2,7 @@
 
 #include "archive/Archives.h"
 #include "foundation/Text.h"
+#include "journal/SealRegister.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,8 +146,12 @@ Result remove(const QString &item)
 {
     Result r;
     r.path = pathOfItem(item);
+    // The seal register goes with its journal.
+    const QString seals = SealRegister::pathFor(r.path);
     QFile::remove(r.path);
-    if (QFileInfo::exists(r.path) || QFileInfo(r.path).isSymLink()) {
+    QFile::remove(seals);
+    const auto present = [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
+    if (present(r.path) || present(seals)) {
         r.outcome = Outcome::Error;
         r.message = QStringLiteral("Attenzione: il sistema non permette di eliminare il Cantilog "
                                    "selezionato.\r\n\r\nAccertarsi di possedere i privilegi di scrittura "

@@ -48,7 +48,8 @@ QString nameProblem(const QString &name);
 // Error naming the journal when nothing of that name exists.
 Result existing(const QString &name);
 
-// Deletes the journal of a list item; an error when the file is still there afterwards.
+// Deletes the journal of a list item with its seal register; an error when either file is still
+// there afterwards.
 Result remove(const QString &item);
 
 } // namespace Journals

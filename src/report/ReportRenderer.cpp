@@ -166,7 +166,7 @@ bool PagedOutput::finish()
 namespace {
 // The XMP metadata of an archival PDF, matching what the writer puts in the document's info
 // (whose creation date carries its offset from UTC).
-QByteArray archivalMetadata(const QString &title, const QDateTime &created)
+QByteArray archivalMetadata(const QString &title, const QString &description, const QDateTime &created)
 {
     const QDateTime at = created.toOffsetFromUtc(created.offsetFromUtc());
     const QString date = at.toString(Qt::ISODate);
@@ -178,6 +178,7 @@ QByteArray archivalMetadata(const QString &title, const QDateTime &created)
                        "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
                        "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
                        "<dc:creator><rdf:Seq><rdf:li>Cantilog</rdf:li></rdf:Seq></dc:creator>\n"
+                       "%4"
                        "</rdf:Description>\n"
                        "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
                        "xmp:CreatorTool=\"Cantilog\" xmp:CreateDate=\"%2\" xmp:ModifyDate=\"%2\"/>\n"
@@ -188,14 +189,21 @@ QByteArray archivalMetadata(const QString &title, const QDateTime &created)
                        "</rdf:RDF>\n"
                        "</x:xmpmeta>\n"
                        "<?xpacket end='w'?>")
-            .arg(title.toHtmlEscaped(), date, producer.toHtmlEscaped());
+            .arg(title.toHtmlEscaped(), date, producer.toHtmlEscaped(),
+                 description.isEmpty() ? QString()
+                                       : QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">") +
+                         description.toHtmlEscaped() + QStringLiteral("</rdf:li></rdf:Alt></dc:description>\n"));
     return xmp.toUtf8();
 }
 
 } // namespace
 
-void prepareArchivalPdf(QPdfWriter &writer, const QString &title)
+// The description waits on the writer until painting starts.
+constexpr const char *kDescription = "cantilogDescription";
+
+void prepareArchivalPdf(QPdfWriter &writer, const QString &title, const QString &description)
 {
+    writer.setProperty(kDescription, description);
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Cantilog"));
@@ -203,10 +211,11 @@ void prepareArchivalPdf(QPdfWriter &writer, const QString &title)
 
 void stampArchivalPdf(QPdfWriter &writer)
 {
-    writer.setDocumentXmpMetadata(archivalMetadata(writer.title(), QDateTime::currentDateTime()));
+    writer.setDocumentXmpMetadata(
+        archivalMetadata(writer.title(), writer.property(kDescription).toString(), QDateTime::currentDateTime()));
 }
 
-bool writePdf(const PreparedReport &report, const QString &path)
+bool writePdf(const PreparedReport &report, const QString &path, const QString &description)
 {
     // Written aside and renamed over the old file only when complete.
     QSaveFile file(path);
@@ -214,7 +223,7 @@ bool writePdf(const PreparedReport &report, const QString &path)
         return false;
     {
         QPdfWriter writer(&file);
-        prepareArchivalPdf(writer, report.name);
+        prepareArchivalPdf(writer, report.name, description);
         PagedOutput out(&writer);
         if (!out.add(report) || !out.finish())
             return false;

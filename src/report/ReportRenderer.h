@@ -37,12 +37,13 @@ private:
 void setPageLayout(QPagedPaintDevice *device, const Report::PreparedPage &page);
 
 // Makes the writer's document archival (PDF/A-1b) with its title, "Cantilog" as author and
-// creator; the creation date is stamped when painting starts.
-void prepareArchivalPdf(QPdfWriter &writer, const QString &title);
+// creator, and `description` (when given) in its XMP metadata; the creation date is stamped when
+// painting starts.
+void prepareArchivalPdf(QPdfWriter &writer, const QString &title, const QString &description = QString());
 // Stamps the writer's metadata with the present moment: call right before painting starts.
 void stampArchivalPdf(QPdfWriter &writer);
 
 // Writes the report's pages as a PDF file titled with the report's name.
-bool writePdf(const Report::PreparedReport &report, const QString &path);
+bool writePdf(const Report::PreparedReport &report, const QString &path, const QString &description = QString());
 
 } // namespace ReportRenderer

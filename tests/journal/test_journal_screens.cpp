@@ -5,15 +5,20 @@
 #include "archive/RecordLayout.h"
 #include "archive/ui/AllegaCartella.h"
 #include "archive/ui/BrowseEdit.h"
+#include "archive/ui/ResultList.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/Guida.h"
+#include "journal/JournalPrint.h"
+#include "journal/SealRegister.h"
+#include "journal/Seals.h"
 #include "journal/ui/ApriGiornale.h"
 #include "journal/ui/CreaGiornale.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/MenuGiornale.h"
+#include "journal/ui/VerificaGiornale.h"
 #include "shell/ui/Screens.h"
 
 #include "Fixtures.h"
@@ -139,6 +144,9 @@ private slots:
     void saveFailureIsAPlainMessage();
     void saveCutsAnnotationsAt3000Bytes();
     void saveOverwritesALoadedPage();
+    void saveOverASealedPageAsksFirst_data();
+    void saveOverASealedPageAsksFirst();
+    void chooserVerifiesTheSelectedJournal();
     void unchangedMemosSaveTheSameBytes_data();
     void unchangedMemosSaveTheSameBytes();
     void duplicate();
@@ -770,6 +778,85 @@ void TestJournalScreens::saveOverwritesALoadedPage()
     QCOMPARE(storedPage(path, 7).value(u"Meteo"), QStringLiteral(" Vento forte"));
     QCOMPARE(storedPage(path, 6).value(u"Meteo"), QStringLiteral("Meteo 6"));
     QCOMPARE(storedPage(path, 8).value(u"Meteo"), QStringLiteral("Meteo 8"));
+}
+
+void TestJournalScreens::saveOverASealedPageAsksFirst_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes saves and records the change") << true;
+    QTest::newRow("No changes nothing") << false;
+}
+
+void TestJournalScreens::saveOverASealedPageAsksFirst()
+{
+    QFETCH(bool, yes);
+    const QString path = m_folder->file(QStringLiteral("Sigilli.cnt"));
+    appendPages(path,
+                {page("1", "01/01/2024", QStringLiteral("Sole")), page("1", "02/01/2024", QStringLiteral("Nubi"))});
+    QCOMPARE(JournalPrint::writePagePdf(path, 2, m_folder->file(QStringLiteral("p.pdf"))), JournalPrint::Result::Done);
+    const QByteArray before = Fixtures::readFile(path);
+    openJournal(QStringLiteral("Sigilli.cnt"));
+    QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
+    m_editor->txtMeteo->setText(QStringLiteral("Pioggia"));
+    m_dialogs->confirmations.enqueue(yes);
+    click(m_editor->cmdSalva);
+    const QStringList asked = m_dialogs->texts(QStringLiteral("confirmation"));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("sigillata il ") +
+                                    QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))),
+             qPrintable(asked.first()));
+    const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(path));
+    if (yes) {
+        QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
+        QCOMPARE(storedPage(path, 2).value(u"Meteo"), QStringLiteral("Pioggia"));
+        QCOMPARE(c.entries.size(), 2);
+        QCOMPARE(c.entries.at(1).event, QStringLiteral("modifica"));
+        QCOMPARE(Seals::verify(path).pages.at(0).state, Seals::PageState::Changed);
+    } else {
+        QCOMPARE(m_dialogs->messages(), asked); // the question alone
+        QCOMPARE(Fixtures::readFile(path), before);
+        QCOMPARE(c.entries.size(), 1);
+        QCOMPARE(m_editor->txtMeteo->text(), QStringLiteral("Pioggia")); // the screen keeps the typing
+    }
+    // A page never printed saves without a question.
+    m_dialogs->clear();
+    QVERIFY(m_editor->browse->load(1));
+    m_editor->txtMeteo->setText(QStringLiteral("Vento"));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->messages(), QStringList{kOverwritten});
+}
+
+void TestJournalScreens::chooserVerifiesTheSelectedJournal()
+{
+    const QString path = m_folder->file(QStringLiteral("Sigilli.cnt"));
+    appendPages(path,
+                {page("1", "01/01/2024", QStringLiteral("Sole")), page("1", "02/01/2024", QStringLiteral("Nubi"))});
+    QCOMPARE(JournalPrint::writeJournalPdf(path, m_folder->file(QStringLiteral("p.pdf"))), JournalPrint::Result::Done);
+    {
+        ArchiveFile file(path, Layouts::journal().recordSize());
+        QVERIFY(file.open());
+        QVERIFY(file.write(2, page("1", "02/01/2024", QStringLiteral("Grandine")).encode()));
+    }
+    AreaScreen::switchTo(m_chooser, m_start);
+    click(m_chooser->btnVerifica);
+    QCOMPARE(
+        m_dialogs->lastMessage(),
+        QStringLiteral("Attenzione: selezionare dall'elenco il Cantilog da verificare prima di premere il pulsante "
+                       "Verifica."));
+    m_chooser->lstFiles->setCurrentItem(m_chooser->lstFiles->item(0));
+    QStringList lines, status;
+    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
+        auto *screen = qobject_cast<TfrmVerificaGiornale *>(d);
+        QVERIFY(screen);
+        lines = screen->panVerifica->texts();
+        status = QStringList{screen->panVerifica->lblRigo03->text()};
+    });
+    click(m_chooser->btnVerifica);
+    QCOMPARE(lines,
+             QStringList(
+                 {"Pag. 1       Data: 01/01/2024  Stato: intatta", "Pag. 2       Data: 02/01/2024  Stato: alterata"}));
+    QCOMPARE(status, QStringList{"Pagine sigillate: 2 - registro integro"});
+    QVERIFY(m_chooser->isVisible());
 }
 
 void TestJournalScreens::unchangedMemosSaveTheSameBytes_data()

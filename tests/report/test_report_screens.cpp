@@ -7,6 +7,8 @@
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "journal/JournalRtf.h"
+#include "journal/SealRegister.h"
+#include "journal/Seals.h"
 #include "journal/TitlePage.h"
 #include "journal/ui/AnteprimaGiornale.h"
 #include "journal/ui/ApriGiornale.h"
@@ -86,6 +88,8 @@ private slots:
 
     void printScreenPrintsTheEditorAsShown();
     void printCancelledPrintsNothing();
+    void printSealsAStoredPageAsItGoesToThePrinter_data();
+    void printSealsAStoredPageAsItGoesToThePrinter();
     void annullaProducesNothing_data();
     void annullaProducesNothing();
     void previewShowsOneA4Sheet();
@@ -197,6 +201,55 @@ void TestReportScreens::printCancelledPrintsNothing()
     QVERIFY(m_dialogs->messages().isEmpty());
     QVERIFY(!screen.isVisible());
     QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtPagina")->lines, QStringList{"Pag. 12"});
+}
+
+void TestReportScreens::printSealsAStoredPageAsItGoesToThePrinter_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<bool>("changedOnScreen");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("printed as stored") << true << false << 1;
+    QTest::newRow("printer dialog cancelled") << false << false << 0;
+    QTest::newRow("printed with changes not saved") << true << true << 0;
+}
+
+void TestReportScreens::printSealsAStoredPageAsItGoesToThePrinter()
+{
+    QFETCH(bool, printed);
+    QFETCH(bool, changedOnScreen);
+    QFETCH(int, entries);
+    fillEditor();
+    const QString archive = m_folder->file(QStringLiteral("Sigilli.cnt"));
+    const QByteArray bytes = m_editor->browse->current().encode();
+    {
+        ArchiveFile file(archive, Layouts::journal().recordSize());
+        QVERIFY(file.open());
+        QCOMPARE(file.append(bytes), 1);
+    }
+    m_editor->lblFile->setText(archive);
+    m_editor->lblPosizione->setText(QStringLiteral("1"));
+    if (changedOnScreen)
+        m_editor->txtMeteo->setText(QStringLiteral("Sole"));
+    for (int round = 0; round < 2; ++round) { // printed twice, sealed once
+        m_dialogs->printAnswers.enqueue(printed);
+        TfrmStampaGiornale screen(m_editor);
+        screen.show();
+        click(screen.btnStampa);
+        const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archive));
+        QCOMPARE(c.entries.size(), entries);
+        if (!printed)
+            continue;
+        const QStringList seal = screen.repScheda.prepared().find(u"txtImpronta")->lines;
+        if (entries == 1) {
+            QCOMPARE(seal, QStringList{Seals::sealLine({1, Seals::recordSha256(bytes), QString()})});
+            QVERIFY(seal.first().startsWith(QStringLiteral("Impronta ") +
+                                            QString::fromLatin1(Seals::recordSha256(bytes).left(4)).toUpper()));
+        } else {
+            QCOMPARE(seal, QStringList{"Impronta non disponibile: pagina non salvata in archivio"});
+        }
+    }
+    QVERIFY(m_dialogs->messages().isEmpty());
+    m_editor->lblFile->clear();
 }
 
 void TestReportScreens::annullaProducesNothing_data()

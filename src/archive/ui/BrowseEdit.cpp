@@ -213,10 +213,24 @@ void BrowseEdit::cmdSalva()
     const QByteArray bytes = current().encode();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
-        if (position == 0 || !file.write(position, bytes))
+        if (position == 0)
+            return saveFailed();
+        if (m_rules.beforeOverwrite) {
+            QByteArray stored;
+            if (!file.read(position, &stored))
+                stored.clear(); // a record past the end has nothing stored to protect
+            file.close();       // not held open while the user answers
+            if (!m_rules.beforeOverwrite(position, stored, bytes))
+                return;
+            if (!file.open())
+                return saveFailed();
+        }
+        if (!file.write(position, bytes))
             return saveFailed();
         m_position->setText(QString::number(position));
         file.close();
+        if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
+            return;
         Ui::information(m_screen, kOverwritten);
     } else {
         const qint64 position = file.append(bytes);

@@ -48,6 +48,12 @@ struct EditorRules {
     std::span<const FieldRule> fields;
     // Further checks after the mandatory fields; returns false (after its message) to stop Save.
     std::function<bool()> validate;
+    // Before a stored record is overwritten, with the bytes stored there and the new ones:
+    // false (after its message or question) stops Save with nothing written.
+    std::function<bool(qint64 position, const QByteArray &stored, const QByteArray &bytes)> beforeOverwrite;
+    // After the overwrite reached the archive: false (after its message) withholds the
+    // information that the record was saved.
+    std::function<bool(qint64 position, const QByteArray &bytes)> afterOverwrite;
 };
 
 // The browse/edit protocol shared by the record editors: New, Duplicate, Save, First,

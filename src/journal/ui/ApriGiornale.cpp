@@ -9,6 +9,7 @@
 #include "journal/Journals.h"
 #include "journal/ui/Frontespizio.h"
 #include "journal/ui/Giornale.h"
+#include "journal/ui/VerificaGiornale.h"
 
 #include <QListWidget>
 
@@ -20,6 +21,8 @@ const QString kSelectToOpen =
     QStringLiteral("Attenzione: selezionare dall'elenco il Cantilog prima di premere il pulsante Apri archivio.");
 const QString kSelectToDelete = QStringLiteral(
     "Attenzione: selezionare dall'elenco il Cantilog da eliminare prima di premere il pulsante del cestino.");
+const QString kSelectToVerify = QStringLiteral(
+    "Attenzione: selezionare dall'elenco il Cantilog da verificare prima di premere il pulsante Verifica.");
 const QString kConfirmDelete =
     QStringLiteral("Si sta per eliminare il Cantilog selezionato. Si ricorda che il file eliminato non potrà essere "
                    "recuperato.\r\n\r\nSi conferma l'eliminazione dell'archivio?");
@@ -49,6 +52,10 @@ TfrmApriGiornale::TfrmApriGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
     btnFrontespizio = Widgets::picture(panel, "btnFrontespizio", QStringLiteral("frontespizio"),
                                        QStringLiteral("Frontespizio"), QRect(640, 190, 140, 80));
     btnElimina = Widgets::picture(panel, "btnElimina", QStringLiteral("cestino"), QString(), QRect(676, 290, 68, 68));
+    btnVerifica = Widgets::picture(panel, "btnVerifica", QStringLiteral("controllo"), QStringLiteral("Verifica"),
+                                   QRect(640, 362, 140, 68));
+    btnVerifica->setToolTip(QStringLiteral("Verifica che le pagine stampate e sigillate del Cantilog selezionato "
+                                           "non siano state modificate."));
     btnAnnulla = Widgets::picture(panel, "btnAnnulla", QStringLiteral("esci"), QStringLiteral("Annulla"),
                                   QRect(640, 436, 140, 80));
     imgGuida = Widgets::picture(panel, "imgGuida", QStringLiteral("guida"), QString(), QRect(736, 530, 48, 48));
@@ -57,6 +64,7 @@ TfrmApriGiornale::TfrmApriGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
 
     connect(btnApri, &QToolButton::clicked, this, &TfrmApriGiornale::btnApriClick);
     connect(btnElimina, &QToolButton::clicked, this, &TfrmApriGiornale::btnEliminaClick);
+    connect(btnVerifica, &QToolButton::clicked, this, &TfrmApriGiornale::btnVerificaClick);
     connect(btnFrontespizio, &QToolButton::clicked, this, &TfrmApriGiornale::btnFrontespizioClick);
     connect(btnAnnulla, &QToolButton::clicked, this, &TfrmApriGiornale::btnAnnullaClick);
     connect(imgGuida, &QToolButton::clicked, this, &TfrmApriGiornale::imgGuidaClick);
@@ -120,6 +128,16 @@ void TfrmApriGiornale::btnEliminaClick()
     lblMemory->setText(QStringLiteral("avvio"));
     lblFile->clear();
     fillList(true);
+}
+
+void TfrmApriGiornale::btnVerificaClick()
+{
+    if (lstFiles->count() == 0)
+        return Ui::warning(this, kListEmpty);
+    const QString item = selectedItem();
+    if (item.isEmpty())
+        return Ui::warning(this, kSelectToVerify);
+    TfrmVerificaGiornale::open(this, Journals::pathOfItem(item), Journals::nameOfItem(item));
 }
 
 void TfrmApriGiornale::btnFrontespizioClick() { TfrmFrontespizio::open(this); }

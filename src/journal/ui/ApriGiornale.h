@@ -5,7 +5,8 @@
 class PictureButton;
 class QListWidget;
 
-// Lists the journals of the program folder; opens one in the page editor or deletes one.
+// Lists the journals of the program folder; opens one in the page editor, checks its seals or
+// deletes one.
 class TfrmApriGiornale : public AreaScreen {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
     PictureButton *btnAnnulla = nullptr;
     PictureButton *btnElimina = nullptr;
     PictureButton *btnFrontespizio = nullptr;
+    PictureButton *btnVerifica = nullptr;
     PictureButton *imgGuida = nullptr;
     QLabel *imgIstruzioni = nullptr;
     QLabel *lblFile = nullptr;
@@ -26,6 +28,7 @@ public:
     void btnApriClick();
     void btnEliminaClick();
     void btnFrontespizioClick();
+    void btnVerificaClick();
     void btnAnnullaClick();
     void imgGuidaClick();
 

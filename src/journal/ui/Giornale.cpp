@@ -5,6 +5,7 @@
 #include "archive/ui/FieldAccess.h"
 #include "equipment/ui/TrovaAttrezzature.h"
 #include "foundation/Formats.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/Help.h"
 #include "foundation/ui/KeyFilter.h"
@@ -13,6 +14,7 @@
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/PageEntries.h"
+#include "journal/Seals.h"
 #include "journal/ui/AnteprimaGiornale.h"
 #include "journal/ui/CreaRTF.h"
 #include "journal/ui/StampaGiornale.h"
@@ -21,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <memory>
 
 TfrmGiornale *frmGiornale = nullptr;
 
@@ -172,6 +175,23 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
     rules.focusAfterDuplicate = "txtMeteo";
     rules.mandatory = kMandatory;
     rules.fields = kRules;
+    // A page printed and sealed is changed only after a question, and every change of a page
+    // the seal register knows is recorded there.
+    auto check = std::make_shared<Seals::SaveCheck>();
+    rules.beforeOverwrite = [this, check](qint64 position, const QByteArray &stored, const QByteArray &bytes) {
+        *check = Seals::beforeSave(lblFile->text(), position, stored);
+        if (!check->readable) {
+            Ui::error(this, Seals::registerFailureMessage());
+            return false;
+        }
+        return !check->sealed || stored == bytes || Ui::confirm(this, Seals::saveQuestion(*check));
+    };
+    rules.afterOverwrite = [this, check](qint64 position, const QByteArray &bytes) {
+        if (Seals::afterSave(lblFile->text(), position, *check, bytes))
+            return true;
+        Ui::error(this, Seals::registerFailureMessage());
+        return false;
+    };
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 

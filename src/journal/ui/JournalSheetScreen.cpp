@@ -1,6 +1,7 @@
 #include "journal/ui/JournalSheetScreen.h"
 
 #include "archive/ui/BrowseEdit.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "journal/JournalLayouts.h"
 #include "journal/JournalPrint.h"
@@ -37,7 +38,22 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
                             if (!JournalSheets::editorPage(this, &page, &position))
                                 return false;
                             JournalPrint::fill(report, page, position);
+                            if (TfrmGiornale *e = JournalSheets::editor(this))
+                                JournalPrint::fillPreviewSeal(report, e->lblFile->text(), page, position);
                             return true;
                         }),
       repScheda(report())
 {}
+
+bool JournalPageScreen::atPrinting(Report::Report &report)
+{
+    Record page(Layouts::journal());
+    QString position;
+    TfrmGiornale *e = JournalSheets::editor(this);
+    if (!e || !JournalSheets::editorPage(this, &page, &position))
+        return true;
+    if (JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
+        return true;
+    Ui::error(this, Seals::registerFailureMessage());
+    return false;
+}

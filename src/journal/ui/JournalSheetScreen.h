@@ -20,6 +20,9 @@ public:
     Report::Report &repScheda;
 
 protected:
+    // The page is sealed as it goes to the printer.
+    bool atPrinting(Report::Report &report) override;
+
     JournalPageScreen(QWidget *owner, const char *caption, const QString &icon, const QString &explanation,
                       const QString &action, Output output);
 };

@@ -41,6 +41,7 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
         Ui::warning(parent, JournalPrint::message(r));
         break;
     case JournalPrint::Result::AccessFailed:
+    case JournalPrint::Result::SealFailed:
     case JournalPrint::Result::OutputFailed:
         Ui::error(parent, JournalPrint::message(r));
         break;

@@ -22,7 +22,7 @@ void render(QPrinter *printer, const Report::PreparedReport &report)
 
 } // namespace
 
-bool print(QWidget *parent, const Report::PreparedReport &report)
+bool print(QWidget *parent, const Report::PreparedReport &report, const std::function<bool()> &atPrinting)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.name);
@@ -30,6 +30,8 @@ bool print(QWidget *parent, const Report::PreparedReport &report)
     if (!report.pages.isEmpty())
         ReportRenderer::setPageLayout(&printer, report.pages.first());
     if (!Dialogs::instance().printDialog(parent, &printer))
+        return false;
+    if (atPrinting && !atPrinting())
         return false;
     render(&printer, report);
     return true;

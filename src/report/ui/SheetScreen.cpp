@@ -43,7 +43,12 @@ void ReportSheetScreen::btnStampaClick()
 {
     if (prepareSheet()) {
         if (m_output == Output::Print)
-            ReportOutput::print(this, m_report.prepared());
+            ReportOutput::print(this, m_report.prepared(), [this] {
+                if (!atPrinting(m_report))
+                    return false;
+                m_report.prepare(Formats::todayText());
+                return true;
+            });
         else
             ReportOutput::preview(this, m_report.prepared());
     }

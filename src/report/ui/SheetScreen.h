@@ -43,6 +43,9 @@ protected:
 
     // Fills and prepares the report; false when the fill had nothing to output.
     bool prepareSheet();
+    // Runs when the printer dialog was confirmed, before the sheet is printed; it may refill
+    // the report (it is prepared again after) and returns false to print nothing.
+    virtual bool atPrinting(Report::Report &) { return true; }
 
 private:
     Report::Report m_report;

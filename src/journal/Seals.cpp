@@ -1,0 +1,267 @@
+#include "journal/Seals.h"
+
+#include "archive/ArchiveFile.h"
+#include "archive/ListLines.h"
+#include "archive/Record.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+
+#include <openssl/evp.h>
+
+namespace Seals {
+
+namespace {
+
+bool isSeal(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSealEvent); }
+bool isChange(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kChangeEvent); }
+
+// The first seal of `position` for the record hash `sha`, or nullptr.
+const SealEntry *sealOf(const QList<SealEntry> &entries, qint64 position, const QByteArray &sha)
+{
+    for (const SealEntry &e : entries)
+        if (e.position == position && isSeal(e) && e.recordSha256 == sha)
+            return &e;
+    return nullptr;
+}
+
+// The seals of the register by page and record hash, and for each page the day of the print
+// that its latest recorded change came after.
+struct SealIndex {
+    QHash<QPair<qint64, QByteArray>, qint64> seals; // the first entry of each
+    QHash<qint64, QString> changedAfter;
+    QHash<qint64, QString> lastSeal;
+
+    void add(const SealEntry &e)
+    {
+        if (isSeal(e)) {
+            if (!seals.contains({e.position, e.recordSha256}))
+                seals.insert({e.position, e.recordSha256}, e.number);
+            lastSeal.insert(e.position, e.dateOfTime());
+        } else if (isChange(e) && lastSeal.contains(e.position)) {
+            changedAfter.insert(e.position, lastSeal.value(e.position));
+        }
+    }
+    qint64 sealOf(qint64 position, const QByteArray &sha) const { return seals.value({position, sha}); }
+};
+
+SealEntry entryFor(const char *event, const StoredPage &page)
+{
+    SealEntry e;
+    e.event = QLatin1String(event);
+    e.position = page.position;
+    e.date = page.date;
+    e.journalNumber = page.journalNumber;
+    e.recordSha256 = page.sha256;
+    return e;
+}
+
+// What the register says of one page, entry after entry.
+struct History {
+    QByteArray last; // the hash the record should have now
+    QString date;
+    bool changed = false;
+    bool gap = false; // the record changed once without an entry
+};
+
+} // namespace
+
+QByteArray recordSha256(const QByteArray &record)
+{
+    // OpenSSL uses the processor's SHA instructions, which the check of a whole journal needs.
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!EVP_Digest(record.constData(), size_t(record.size()), digest, &size, EVP_sha256(), nullptr))
+        return QCryptographicHash::hash(record, QCryptographicHash::Sha256).toHex();
+    return QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex();
+}
+
+StoredPage storedPage(qint64 position, const QByteArray &record)
+{
+    const RecordLayout &layout = Layouts::journal();
+    StoredPage p;
+    p.position = position;
+    p.sha256 = recordSha256(record);
+    p.date = Record::decodeField(layout, record.constData(), layout.indexOf(u"Data"), true);
+    p.journalNumber = Record::decodeField(layout, record.constData(), layout.indexOf(u"Numero"), true);
+    return p;
+}
+
+QString fingerprint(const QByteArray &sha256Hex)
+{
+    const QString digits = QString::fromLatin1(sha256Hex.left(16)).toUpper();
+    QStringList groups;
+    for (int i = 0; i < digits.size(); i += 4)
+        groups << digits.mid(i, 4);
+    return QStringLiteral("Impronta ") + groups.join(QLatin1Char(' '));
+}
+
+QString sealLine(const PageSeal &seal)
+{
+    return fingerprint(seal.sha256) + QStringLiteral("   -   Registro dei sigilli: voce n. ") +
+        QString::number(seal.entry);
+}
+
+QString changeLine(const PageSeal &seal)
+{
+    if (seal.changedAfter.isEmpty())
+        return QString();
+    return QStringLiteral("Pagina modificata dopo la stampa del ") + seal.changedAfter;
+}
+
+bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<PageSeal> *seals)
+{
+    QList<PageSeal> result(pages.size());
+    QList<SealEntry> appended;
+    SealIndex index;
+    const auto decide = [&](const QList<SealEntry> &current) {
+        index = SealIndex();
+        for (const SealEntry &e : current)
+            index.add(e);
+        QList<SealEntry> out;
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            result[i].sha256 = pages[i].sha256;
+            if (!index.sealOf(pages[i].position, pages[i].sha256)) {
+                out.append(entryFor(SealRegister::kSealEvent, pages[i]));
+                out.last().number = current.size() + out.size(); // for the index; the append numbers it
+                index.add(out.last());
+            }
+        }
+        return out;
+    };
+    if (!SealRegister::append(SealRegister::pathFor(archivePath), decide, &appended))
+        return false;
+    for (const SealEntry &e : appended) // the numbers the file gave them
+        index.seals.insert({e.position, e.recordSha256}, e.number);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        result[i].entry = index.sealOf(pages[i].position, pages[i].sha256);
+        result[i].changedAfter = index.changedAfter.value(pages[i].position);
+    }
+    *seals = result;
+    return true;
+}
+
+SaveCheck beforeSave(const QString &archivePath, qint64 position, const QByteArray &stored)
+{
+    SaveCheck check;
+    const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archivePath));
+    check.readable = c.readable;
+    check.oldSha256 = recordSha256(stored);
+    for (const SealEntry &e : c.entries)
+        if (e.position == position)
+            check.recorded = true;
+    if (const SealEntry *e = sealOf(c.entries, position, check.oldSha256)) {
+        check.sealed = true;
+        check.sealDate = e->dateOfTime();
+    }
+    return check;
+}
+
+QString saveQuestion(const SaveCheck &check)
+{
+    return QStringLiteral("Attenzione: questa pagina è stata stampata e sigillata il ") + check.sealDate +
+        QStringLiteral(". La copia stampata e firmata non corrisponderà più alla pagina salvata e la modifica "
+                       "sarà annotata nel registro dei sigilli.\r\n\r\nSi conferma il salvataggio delle "
+                       "modifiche?");
+}
+
+bool afterSave(const QString &archivePath, qint64 position, const SaveCheck &check, const QByteArray &saved)
+{
+    const QByteArray sha = recordSha256(saved);
+    if (!check.recorded || sha == check.oldSha256)
+        return true;
+    return SealRegister::append(SealRegister::pathFor(archivePath), [&](const QList<SealEntry> &) {
+        SealEntry e = entryFor(SealRegister::kChangeEvent, storedPage(position, saved));
+        e.oldSha256 = check.oldSha256;
+        return QList<SealEntry>{e};
+    });
+}
+
+Verification verify(const QString &archivePath)
+{
+    Verification v;
+    const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archivePath));
+    v.readable = c.readable;
+    v.brokenAt = c.brokenAt;
+    QHash<qint64, History> pages;
+    for (const SealEntry &e : c.entries) {
+        History &h = pages[e.position];
+        const QByteArray before = isChange(e) ? e.oldSha256 : e.recordSha256;
+        if (!h.last.isEmpty() && before != h.last)
+            h.gap = true;
+        h.changed = h.changed || isChange(e);
+        h.last = e.recordSha256;
+        h.date = e.date;
+    }
+    QHash<qint64, QByteArray> onDisk;
+    if (!pages.isEmpty()) {
+        const qint64 highest = *std::max_element(pages.keyBegin(), pages.keyEnd());
+        const int size = Layouts::journal().recordSize();
+        ArchiveFile file(archivePath, size);
+        const bool read =
+            QFile::exists(archivePath) && file.open() && file.scan([&](qint64 position, const char *bytes) {
+                if (pages.contains(position))
+                    onDisk.insert(position, recordSha256(QByteArray::fromRawData(bytes, size)));
+                return position < highest;
+            });
+        v.readable = v.readable && read;
+    }
+    QList<qint64> positions = pages.keys();
+    std::sort(positions.begin(), positions.end());
+    for (qint64 position : positions) {
+        const History &h = pages[position];
+        PageCheck p;
+        p.position = position;
+        p.date = h.date;
+        if (h.gap || onDisk.value(position) != h.last)
+            p.state = PageState::Altered;
+        else
+            p.state = h.changed ? PageState::Changed : PageState::Intact;
+        v.pages.append(p);
+    }
+    return v;
+}
+
+QString stateText(PageState state)
+{
+    switch (state) {
+    case PageState::Intact:
+        return QStringLiteral("intatta");
+    case PageState::Changed:
+        return QStringLiteral("modificata");
+    case PageState::Altered:
+        break;
+    }
+    return QStringLiteral("alterata");
+}
+
+QString listLine(const PageCheck &page)
+{
+    return QStringLiteral("Pag. ") + ListLines::padCut(QString::number(page.position), 8) + QStringLiteral("Data: ") +
+        ListLines::padCut(page.date, 12) + QStringLiteral("Stato: ") + stateText(page.state);
+}
+
+QString registerText(const Verification &v)
+{
+    if (v.brokenAt == 0)
+        return QStringLiteral("registro integro");
+    return QStringLiteral("registro interrotto dalla voce %1").arg(v.brokenAt);
+}
+
+bool passed(const Verification &v)
+{
+    return v.readable && v.brokenAt == 0 &&
+        std::none_of(v.pages.begin(), v.pages.end(), [](const PageCheck &p) { return p.state == PageState::Altered; });
+}
+
+QString registerFailureMessage()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere al registro dei sigilli del "
+                          "Cantilog.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
+} // namespace Seals
