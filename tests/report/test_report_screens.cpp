@@ -239,7 +239,7 @@ void TestReportScreens::printSealsAStoredPageAsItGoesToThePrinter()
         QCOMPARE(c.entries.size(), entries);
         if (!printed)
             continue;
-        const QStringList seal = screen.repScheda.prepared().find(u"txtImpronta")->lines;
+        const QStringList seal = ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtImpronta")->lines;
         if (entries == 1) {
             QCOMPARE(seal, QStringList{Seals::sealLine({1, Seals::recordSha256(bytes), QString()})});
             QVERIFY(seal.first().startsWith(QStringLiteral("Impronta ") +
