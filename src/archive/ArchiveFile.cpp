@@ -1,6 +1,9 @@
 #include "archive/ArchiveFile.h"
 
-#include <QFile>
+#include "archive/RecordRollback.h"
+#include "foundation/FileFailure.h"
+#include "foundation/FileIo.h"
+#include "foundation/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,50 +12,23 @@
 
 namespace {
 
-bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        offset += n;
-    }
-    return true;
-}
+bool writeRefused(int error) { return error == EACCES || error == EROFS || error == EPERM; }
 
-qint64 readUpTo(int fd, char *data, qint64 size, qint64 offset)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const ssize_t n = ::pread(fd, data + total, size_t(size - total), off_t(offset + total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        total += n;
+// Holds the writers' mutex of an archive for one scope.
+class WriterMutex {
+public:
+    explicit WriterMutex(int fd) : m_fd(fd), m_held(FileIo::lock(fd, F_WRLCK, RecordRollback::kMutexOffset, 1)) {}
+    ~WriterMutex()
+    {
+        if (m_held)
+            FileIo::lock(m_fd, F_UNLCK, RecordRollback::kMutexOffset, 1);
     }
-    return total;
-}
+    bool held() const { return m_held; }
 
-bool lockWhole(int fd, short type)
-{
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    int rc;
-    do {
-        rc = ::fcntl(fd, F_SETLKW, &lock);
-    } while (rc < 0 && errno == EINTR);
-    return rc == 0;
-}
+private:
+    int m_fd;
+    bool m_held;
+};
 
 } // namespace
 
@@ -63,11 +39,29 @@ ArchiveFile::~ArchiveFile() { close(); }
 bool ArchiveFile::open()
 {
     close();
-    const QByteArray name = QFile::encodeName(m_path);
-    m_fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-    if (m_fd < 0 && errno == ENOENT)
-        m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    return m_fd >= 0;
+    FileFailure::note(0);
+    m_writable = true;
+    m_fd = RegularFile::open(m_path, O_RDWR);
+    if (m_fd < 0 && writeRefused(errno)) {
+        m_writable = false;
+        m_fd = RegularFile::open(m_path, O_RDONLY);
+    }
+    if (m_fd < 0 && errno == ENOENT) {
+        m_writable = true;
+        m_fd = RegularFile::open(m_path, O_RDWR | O_CREAT);
+    }
+    if (m_fd < 0)
+        return fail(errno);
+    return true;
+}
+
+bool ArchiveFile::openForReading()
+{
+    close();
+    FileFailure::note(0);
+    m_writable = false;
+    m_fd = RegularFile::open(m_path, O_RDONLY);
+    return m_fd >= 0 || fail(errno);
 }
 
 void ArchiveFile::close()
@@ -75,10 +69,12 @@ void ArchiveFile::close()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_appended = false;
 }
 
-bool ArchiveFile::fail()
+bool ArchiveFile::fail(int error)
 {
+    FileFailure::note(error ? error : EIO);
     close();
     return false;
 }
@@ -87,70 +83,157 @@ bool ArchiveFile::count(qint64 *records)
 {
     struct stat st {};
     if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
-        return fail();
+        return fail(m_fd < 0 ? EBADF : errno);
     *records = qint64(st.st_size) / m_recordSize;
     return true;
+}
+
+bool ArchiveFile::lockForReading(qint64 start, qint64 length)
+{
+    if (!FileIo::lock(m_fd, F_RDLCK, start, length))
+        return false;
+    // A rollback file seen under the shared lock belongs to no live writer of these bytes.
+    if (!m_writable || !RecordRollback::exists(m_path))
+        return true;
+    FileIo::lock(m_fd, F_UNLCK, start, length);
+    {
+        const WriterMutex mutex(m_fd);
+        if (!mutex.held() || !RecordRollback::recover(m_path, m_fd))
+            return false;
+    }
+    return FileIo::lock(m_fd, F_RDLCK, start, length);
 }
 
 bool ArchiveFile::read(qint64 position, QByteArray *record)
 {
     if (m_fd < 0 || position < 1)
-        return fail();
+        return fail(EINVAL);
+    const qint64 offset = (position - 1) * m_recordSize;
+    if (!lockForReading(offset, m_recordSize))
+        return fail(errno);
     record->resize(m_recordSize);
-    if (readUpTo(m_fd, record->data(), m_recordSize, (position - 1) * m_recordSize) != m_recordSize)
-        return fail();
-    return true;
+    const bool whole = FileIo::readUpTo(m_fd, record->data(), m_recordSize, offset) == m_recordSize;
+    const int error = errno;
+    FileIo::lock(m_fd, F_UNLCK, offset, m_recordSize);
+    return whole || fail(error);
 }
 
 bool ArchiveFile::write(qint64 position, const QByteArray &record)
 {
-    if (m_fd < 0 || position < 1 || record.size() != m_recordSize)
-        return fail();
-    if (!writeAll(m_fd, record.constData(), m_recordSize, (position - 1) * m_recordSize))
-        return fail();
-    return true;
+    return modify(position, [&](const QByteArray &) { return record; });
+}
+
+bool ArchiveFile::modify(qint64 position, const Change &change)
+{
+    if (m_fd < 0 || position < 1)
+        return fail(EINVAL);
+    if (!m_writable)
+        return fail(EROFS);
+    const qint64 offset = (position - 1) * m_recordSize;
+    const WriterMutex mutex(m_fd);
+    if (!mutex.held() || !RecordRollback::recover(m_path, m_fd))
+        return fail(errno);
+    QByteArray old(m_recordSize, Qt::Uninitialized);
+    errno = 0;
+    if (FileIo::readUpTo(m_fd, old.data(), m_recordSize, offset) != m_recordSize)
+        return fail(errno ? errno : EINVAL);
+    const QByteArray record = change(old);
+    if (record.size() != m_recordSize)
+        return fail(EINVAL);
+    if (old == record)
+        return FileIo::dataSync(m_fd) || fail(errno);
+    if (!RecordRollback::prepare(m_path, offset, old, record))
+        return fail(errno);
+    if (!FileIo::lock(m_fd, F_WRLCK, offset, m_recordSize))
+        return fail(errno);
+    const bool ok = FileIo::writeAll(m_fd, record.constData(), m_recordSize, offset) && FileIo::dataSync(m_fd);
+    const int error = errno;
+    // On failure the old version goes back at once; the rollback file stays should that fail too.
+    if (ok || (FileIo::writeAll(m_fd, old.constData(), m_recordSize, offset) && FileIo::dataSync(m_fd)))
+        RecordRollback::finish(m_path);
+    FileIo::lock(m_fd, F_UNLCK, offset, m_recordSize);
+    return ok || fail(error);
 }
 
 qint64 ArchiveFile::append(const QByteArray &record)
 {
-    if (m_fd < 0 || record.size() != m_recordSize || !lockWhole(m_fd, F_WRLCK)) {
-        fail();
+    if (m_fd < 0 || record.size() != m_recordSize) {
+        fail(EINVAL);
+        return 0;
+    }
+    if (!m_writable) {
+        fail(EROFS);
+        return 0;
+    }
+    if (!FileIo::lock(m_fd, F_WRLCK, 0, 0)) {
+        fail(errno);
         return 0;
     }
     qint64 position = 0;
+    int error = 0;
     struct stat st {};
     if (::fstat(m_fd, &st) == 0) {
         const qint64 whole = qint64(st.st_size) / m_recordSize;
-        if (writeAll(m_fd, record.constData(), m_recordSize, whole * m_recordSize))
+        if (FileIo::writeAll(m_fd, record.constData(), m_recordSize, whole * m_recordSize)) {
             position = whole + 1;
+        } else {
+            error = errno;
+            // No fragment stays behind a failed append.
+            while (::ftruncate(m_fd, off_t(whole * m_recordSize)) != 0 && errno == EINTR) {}
+        }
+    } else {
+        error = errno;
     }
-    lockWhole(m_fd, F_UNLCK);
+    FileIo::lock(m_fd, F_UNLCK, 0, 0);
+    // The file stays open, so that the appends before this one can still be synced.
     if (position == 0)
-        fail();
+        FileFailure::note(error ? error : EIO);
+    else
+        m_appended = true;
     return position;
+}
+
+bool ArchiveFile::sync()
+{
+    if (m_fd < 0)
+        return fail(EBADF);
+    if (m_appended && !FileIo::dataSync(m_fd))
+        return fail(errno);
+    m_appended = false;
+    return true;
 }
 
 bool ArchiveFile::scan(const Visitor &visit, int recordsPerBlock)
 {
     if (m_fd < 0)
-        return fail();
+        return fail(EBADF);
     if (recordsPerBlock <= 0)
         recordsPerBlock = qMax(1, (1 << 20) / m_recordSize);
+    // One shared lock for the whole scan: no record changes under it, and summaries stay fast.
+    if (!lockForReading(0, 0))
+        return fail(errno);
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
     QByteArray block(qint64(recordsPerBlock) * m_recordSize, Qt::Uninitialized);
     qint64 offset = 0, position = 1;
+    bool ok = true;
     for (;;) {
-        const qint64 got = readUpTo(m_fd, block.data(), block.size(), offset);
-        if (got < 0)
-            return fail();
+        const qint64 got = FileIo::readUpTo(m_fd, block.data(), block.size(), offset);
+        if (got < 0) {
+            ok = false;
+            break;
+        }
         const qint64 whole = got / m_recordSize;
-        for (qint64 i = 0; i < whole; ++i, ++position)
-            if (!visit(position, block.constData() + i * m_recordSize))
-                return true;
-        if (got < block.size())
-            return true;
+        bool stopped = false;
+        for (qint64 i = 0; i < whole && !stopped; ++i, ++position)
+            stopped = !visit(position, block.constData() + i * m_recordSize);
+        if (stopped || got < block.size())
+            break;
         offset += got;
     }
+    const int error = errno;
+    if (m_fd >= 0)
+        FileIo::lock(m_fd, F_UNLCK, 0, 0);
+    return ok || fail(error);
 }

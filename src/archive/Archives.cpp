@@ -1,5 +1,7 @@
 #include "archive/Archives.h"
 
+#include "foundation/FileFailure.h"
+
 namespace Archives {
 
 QString equipmentPath() { return ProgramFolder::file(QLatin1String(kEquipmentFile)); }
@@ -11,9 +13,9 @@ QString journalPath(const QString &journalName)
 
 QString accessFailureMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
+    return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                                               "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                                               "installazione del programma."));
 }
 
 } // namespace Archives

@@ -1,35 +1,20 @@
 #include "archive/Attachments.h"
 
 #include "archive/RecordLayout.h"
+#include "foundation/DurableFile.h"
+#include "foundation/FileFailure.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
 bool copyInto(const QString &sourcePath, const QString &destination)
 {
-    QFile source(sourcePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(destination);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block;
-    while (!source.atEnd()) {
-        block = source.read(1 << 20);
-        if (block.isEmpty() && source.error() != QFileDevice::NoError)
-            return false;
-        if (target.write(block) != block.size())
-            return false;
-    }
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    return target.commit();
+    return DurableFile::copy(sourcePath, destination);
 }
 
 } // namespace
@@ -53,9 +38,10 @@ QString overwriteQuestion()
 
 QString copyFailureMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di copiare il file selezionato nella "
-                          "cartella dei documenti allegati.\r\n\r\nAccertarsi di possedere i privilegi "
-                          "di scrittura nella cartella di installazione del programma.");
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: il sistema non permette di copiare il file selezionato nella "
+                       "cartella dei documenti allegati.\r\n\r\nAccertarsi di possedere i privilegi "
+                       "di scrittura nella cartella di installazione del programma."));
 }
 
 QString nameNotStorableMessage()

@@ -2,10 +2,10 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/Record.h"
+#include "foundation/DurableFile.h"
+#include "foundation/FileFailure.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -182,7 +182,7 @@ private:
         return ok;
     }
 
-    QSaveFile m_file;
+    DurableFile m_file;
     const SheetDesign &m_design;
     QByteArray m_buffer;
 };
@@ -292,8 +292,8 @@ QString doneMessage()
 
 QString failureMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                          "Accertarsi che il file di Excel non sia già aperto.");
+    return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                               "Accertarsi che il file di Excel non sia già aperto."));
 }
 
 } // namespace Spreadsheet

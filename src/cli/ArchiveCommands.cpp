@@ -1,8 +1,10 @@
 #include "cli/Commands.h"
 
+#include "archive/ArchiveCheck.h"
 #include "archive/ArchiveFile.h"
 #include "archive/Archives.h"
 #include "archive/Record.h"
+#include "archive/RecordStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,6 +75,9 @@ int dump(const RecordLayout &layout, const QString &path, Io &io)
     return Success;
 }
 
+// A JSON value as the text of a field: strings as they are, numbers and the rest as text.
+QString fieldText(const QJsonValue &v) { return v.isString() ? v.toString() : v.toVariant().toString(); }
+
 int append(const RecordLayout &layout, const QString &path, Io &io)
 {
     QJsonParseError error{};
@@ -80,33 +85,73 @@ int append(const RecordLayout &layout, const QString &path, Io &io)
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return usage(io, QStringLiteral("l'ingresso deve essere un array JSON di oggetti"));
     const QJsonArray items = doc.array();
-    for (const QJsonValue &item : items)
+    QList<Record> records;
+    for (const QJsonValue &item : items) {
         if (!item.isObject())
             return usage(io, QStringLiteral("l'ingresso deve essere un array JSON di oggetti"));
-
-    ArchiveFile file(path, layout.recordSize());
-    if (!file.open())
-        return accessFailure(io);
-    for (const QJsonValue &item : items) {
         const QJsonObject object = item.toObject();
         Record record(layout);
-        for (int i = 0; i < layout.fieldCount(); ++i) {
-            const QJsonValue v = object.value(layout.fieldName(i));
-            record.setValue(i, v.isString() ? v.toString() : v.toVariant().toString());
-        }
-        const qint64 position = file.append(record.encode());
-        if (position == 0)
-            return accessFailure(io);
-        io.out << position << '\n';
+        for (int i = 0; i < layout.fieldCount(); ++i)
+            record.setValue(i, fieldText(object.value(layout.fieldName(i))));
+        records.append(record);
     }
+    // Positions are printed once their records are on disk.
+    QList<qint64> positions;
+    const RecordStore::Outcome outcome = RecordStore::append(path, records, &positions);
+    for (qint64 position : positions)
+        io.out << position << '\n';
     io.out.flush();
-    return Success;
+    return outcome == RecordStore::Outcome::Done ? Success : accessFailure(io);
 }
 
-// The archive of the journal named by the only argument, or empty after a refusal.
-QString namedJournal(const QStringList &args, const char *command, Io &io, int *status)
+int update(const RecordLayout &layout, const QString &path, const QString &positionText, Io &io)
 {
-    if (args.size() != 1) {
+    bool ok = false;
+    const qint64 position = positionText.toLongLong(&ok);
+    if (!ok || position < 1)
+        return usage(io, QStringLiteral("posizione non valida: ") + positionText);
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(io.in.readAll().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return usage(io, QStringLiteral("l'ingresso deve essere un oggetto JSON"));
+    const QJsonObject object = doc.object();
+    const auto change = [&](Record &stored) {
+        for (int i = 0; i < layout.fieldCount(); ++i)
+            if (object.contains(layout.fieldName(i)))
+                stored.setValue(i, fieldText(object.value(layout.fieldName(i))));
+    };
+    switch (RecordStore::update(path, layout, position, change)) {
+    case RecordStore::Outcome::Done:
+        io.out << position << '\n';
+        io.out.flush();
+        return Success;
+    case RecordStore::Outcome::PastEnd:
+        printMessage(io.err, RecordStore::pastEndMessage(position));
+        return ProgramWarning;
+    case RecordStore::Outcome::AccessFailed:
+        break;
+    }
+    return accessFailure(io);
+}
+
+int checkArchive(const RecordLayout &layout, const QString &path, Io &io)
+{
+    QList<ArchiveCheck::Problem> problems;
+    if (!ArchiveCheck::run(path, layout, &problems))
+        return accessFailure(io);
+    for (const ArchiveCheck::Problem &p : problems)
+        printListLine(io.out, QString::number(p.position) + QLatin1Char('\t') + p.field + QLatin1Char('\t') + p.what);
+    io.out << (problems.size() == 1 ? QStringLiteral("1 problema") : QStringLiteral("%1 problemi").arg(problems.size()))
+           << '\n';
+    io.out.flush();
+    return problems.isEmpty() ? Success : ProgramWarning;
+}
+
+// The archive of the journal named by the first argument, or empty after a refusal; `extra`
+// arguments follow the name.
+QString namedJournal(const QStringList &args, const char *command, Io &io, int *status, int extra = 0)
+{
+    if (args.size() != 1 + extra) {
         *status = usage(io, QLatin1String(command) + QStringLiteral(" vuole il NOME del Cantilog"));
         return QString();
     }
@@ -149,6 +194,44 @@ int appendEquipment(const QStringList &args, Io &io)
 int appendWorkers(const QStringList &args, Io &io)
 {
     return args.isEmpty() ? append(Layouts::workers(), Archives::workersPath(), io) : noArguments(io, "append workers");
+}
+
+int updateJournal(const QStringList &args, Io &io)
+{
+    int status = Success;
+    const QString path = namedJournal(args, "update journal", io, &status, 1);
+    return path.isEmpty() ? status : update(Layouts::journal(), path, args.at(1), io);
+}
+
+int updateEquipment(const QStringList &args, Io &io)
+{
+    return args.size() == 1 ? update(Layouts::equipment(), Archives::equipmentPath(), args.first(), io)
+                            : usage(io, QStringLiteral("update equipment vuole la POSIZIONE"));
+}
+
+int updateWorkers(const QStringList &args, Io &io)
+{
+    return args.size() == 1 ? update(Layouts::workers(), Archives::workersPath(), args.first(), io)
+                            : usage(io, QStringLiteral("update workers vuole la POSIZIONE"));
+}
+
+int checkJournal(const QStringList &args, Io &io)
+{
+    int status = Success;
+    const QString path = namedJournal(args, "check-archive journal", io, &status);
+    return path.isEmpty() ? status : checkArchive(Layouts::journal(), path, io);
+}
+
+int checkEquipment(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? checkArchive(Layouts::equipment(), Archives::equipmentPath(), io)
+                          : noArguments(io, "check-archive equipment");
+}
+
+int checkWorkers(const QStringList &args, Io &io)
+{
+    return args.isEmpty() ? checkArchive(Layouts::workers(), Archives::workersPath(), io)
+                          : noArguments(io, "check-archive workers");
 }
 
 } // namespace Cli

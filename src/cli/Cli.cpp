@@ -3,6 +3,7 @@
 #include "cli/CommandTable.h"
 
 #include "archive/Archives.h"
+#include "foundation/FileFailure.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
@@ -60,6 +61,14 @@ void printListLine(QTextStream &stream, const QString &line) { stream << Text::b
 int accessFailure(Io &io)
 {
     printMessage(io.err, Archives::accessFailureMessage());
+    return AccessFailure;
+}
+
+int pdfFailure(Io &io, const QString &path)
+{
+    printMessage(io.err,
+                 FileFailure::explain(
+                     QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF %1.").arg(path)));
     return AccessFailure;
 }
 

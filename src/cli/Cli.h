@@ -29,6 +29,8 @@ int noArguments(Io &io, const char *command);
 void printListLine(QTextStream &stream, const QString &line);
 // Writes the archive access failure message; gives the access failure status.
 int accessFailure(Io &io);
+// Writes the message of a PDF file that could not be written; gives the access failure status.
+int pdfFailure(Io &io, const QString &path);
 
 // A 1-based record position, or 0 when the text is not one.
 qint64 positionOf(const QString &text);

@@ -20,6 +20,12 @@ int dumpWorkers(const QStringList &args, Io &io);
 int appendJournal(const QStringList &args, Io &io);
 int appendEquipment(const QStringList &args, Io &io);
 int appendWorkers(const QStringList &args, Io &io);
+int updateJournal(const QStringList &args, Io &io);
+int updateEquipment(const QStringList &args, Io &io);
+int updateWorkers(const QStringList &args, Io &io);
+int checkJournal(const QStringList &args, Io &io);
+int checkEquipment(const QStringList &args, Io &io);
+int checkWorkers(const QStringList &args, Io &io);
 
 // SearchCommands.cpp
 int searchJournal(const QStringList &args, Io &io);

@@ -73,9 +73,7 @@ int pdfEquipment(const QStringList &args, Io &io)
     case EquipmentCard::Result::OutputFailed:
         break;
     }
-    printMessage(io.err,
-                 QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF %1.").arg(args.at(1)));
-    return AccessFailure;
+    return pdfFailure(io, args.at(1));
 }
 
 } // namespace Cli

@@ -13,11 +13,6 @@ namespace Cli {
 
 namespace {
 
-QString pdfFailure(const QString &path)
-{
-    return QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF %1.").arg(path);
-}
-
 int journalResult(JournalPrint::Result r, const QString &out, Io &io)
 {
     switch (r) {
@@ -34,16 +29,14 @@ int journalResult(JournalPrint::Result r, const QString &out, Io &io)
     case JournalPrint::Result::Cancelled:
         break;
     }
-    printMessage(io.err, pdfFailure(out));
-    return AccessFailure;
+    return pdfFailure(io, out);
 }
 
 int writePdf(const Report::PreparedReport &report, const QString &out, Io &io)
 {
     if (ReportRenderer::writePdf(report, out))
         return Success;
-    printMessage(io.err, pdfFailure(out));
-    return AccessFailure;
+    return pdfFailure(io, out);
 }
 
 } // namespace
@@ -72,7 +65,12 @@ int pdfTitle(const QStringList &args, Io &io)
 {
     if (args.size() != 1)
         return usage(io, QStringLiteral("pdf title vuole il FILE PDF"));
-    return writePdf(TitlePage::prepared(TitlePage::load()), args.at(0), io);
+    const std::optional<QStringList> values = TitlePage::read();
+    if (!values) {
+        printMessage(io.err, TitlePage::accessFailureMessage());
+        return AccessFailure;
+    }
+    return writePdf(TitlePage::prepared(*values), args.at(0), io);
 }
 
 // pdf list TITLE OUT, the lines on standard input

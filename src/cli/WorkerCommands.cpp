@@ -41,9 +41,7 @@ int pdfWorker(const QStringList &args, Io &io)
     case WorkerCard::Result::OutputFailed:
         break;
     }
-    printMessage(io.err,
-                 QStringLiteral("Attenzione: il sistema non permette di scrivere il file PDF %1.").arg(args.at(1)));
-    return AccessFailure;
+    return pdfFailure(io, args.at(1));
 }
 
 } // namespace Cli

@@ -1,9 +1,8 @@
 #include "foundation/IniFile.h"
 
+#include "foundation/DurableFile.h"
+#include "foundation/RegularFile.h"
 #include "foundation/Text.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
@@ -24,15 +23,15 @@ IniFile::~IniFile() = default;
 bool IniFile::load()
 {
     m_ini->Reset();
-    QFile file(m_path);
-    if (!file.exists())
+    QByteArray bytes;
+    switch (RegularFile::readAll(m_path, kLimitBytes, &bytes)) {
+    case RegularFile::Read::Missing:
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    case RegularFile::Read::Done:
+        return m_ini->LoadData(bytes.constData(), size_t(bytes.size())) >= 0;
+    default: // a FIFO, a device, a folder, a file too large to be settings, a read error
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    return m_ini->LoadData(bytes.constData(), size_t(bytes.size())) >= 0;
+    }
 }
 
 bool IniFile::save()
@@ -40,12 +39,7 @@ bool IniFile::save()
     std::string data;
     if (m_ini->Save(data) < 0)
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data.data(), qint64(data.size())) != qint64(data.size()))
-        return false;
-    return file.commit();
+    return DurableFile::save(m_path, QByteArray(data.data(), qsizetype(data.size())));
 }
 
 QString IniFile::value(const QString &section, const QString &key) const

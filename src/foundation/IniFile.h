@@ -11,9 +11,13 @@ public:
     explicit IniFile(const QString &path);
     ~IniFile();
 
-    // A missing file loads as empty; false only when an existing file cannot be read.
+    // Settings are small: a larger file is not valid.
+    static constexpr qint64 kLimitBytes = 1 << 20;
+
+    // A missing file loads as empty; false when an existing file cannot be read, is not a
+    // regular file (never waits on a FIFO or a device) or is larger than kLimitBytes.
     bool load();
-    // Writes through a temporary file renamed over the old one; false on any failure.
+    // Replaces the file whole through DurableFile; false on any failure (the old file stays).
     bool save();
 
     QString value(const QString &section, const QString &key) const; // empty when missing

@@ -1,8 +1,9 @@
 #include "foundation/ProgramFolder.h"
 
+#include "foundation/DurableFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -82,7 +83,7 @@ bool prepare(const Location &location)
     const QDir starters(location.starterFiles);
     for (const QString &name : starters.entryList(QDir::Files)) {
         const QString destination = target.filePath(name);
-        if (!QFileInfo::exists(destination) && !QFile::copy(starters.filePath(name), destination))
+        if (!QFileInfo::exists(destination) && !DurableFile::copy(starters.filePath(name), destination))
             return false;
     }
     return true;

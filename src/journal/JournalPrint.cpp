@@ -3,6 +3,8 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Archives.h"
 #include "archive/SheetFill.h"
+#include "foundation/DurableFile.h"
+#include "foundation/FileFailure.h"
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
 #include "journal/JournalLayouts.h"
@@ -10,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace JournalPrint {
 
@@ -161,7 +162,7 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         return Result::SealFailed;
 
     // Written aside and renamed over the old file only when complete.
-    QSaveFile saved(pdfPath);
+    DurableFile saved(pdfPath);
     if (!saved.open(QIODevice::WriteOnly))
         return Result::OutputFailed;
     bool outputFailed = false, cancelled = false, read = false;
@@ -219,8 +220,8 @@ QString message(Result result)
     case Result::SealFailed:
         return Seals::registerFailureMessage();
     case Result::OutputFailed:
-        return QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
-                              "Accertarsi che il documento non sia già aperto.");
+        return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
+                                                   "Accertarsi che il documento non sia già aperto."));
     case Result::Done:
     case Result::Cancelled:
         break;

@@ -1,9 +1,9 @@
 #include "journal/JournalRtf.h"
 
+#include "foundation/DurableFile.h"
+#include "foundation/FileFailure.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
-
-#include <QSaveFile>
 
 namespace JournalRtf {
 
@@ -68,8 +68,8 @@ QString doneMessage()
 
 QString failureMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                          "Accertarsi che il documento non sia già aperto.");
+    return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                               "Accertarsi che il documento non sia già aperto."));
 }
 
 QByteArray rtfValue(const QString &value)
@@ -111,8 +111,7 @@ QString path() { return ProgramFolder::file(QLatin1String(kFileName)); }
 bool write(const Record &page, QString *written)
 {
     const QByteArray doc = document(page);
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly) || file.write(doc) != doc.size() || !file.commit())
+    if (!DurableFile::save(path(), doc))
         return false;
     if (written)
         *written = path();

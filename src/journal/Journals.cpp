@@ -1,6 +1,8 @@
 #include "journal/Journals.h"
 
 #include "archive/Archives.h"
+#include "archive/RecordRollback.h"
+#include "foundation/FileIo.h"
 #include "foundation/Text.h"
 #include "journal/SealRegister.h"
 
@@ -108,7 +110,9 @@ Result create(const QString &typedName)
         return r;
     }
     QFile file(r.path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // The new, empty archive is reported only once its folder entry is on disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !FileIo::syncFolderOf(QFile::encodeName(r.path).constData())) {
         r.outcome = Outcome::Error;
         r.message = QStringLiteral("Attenzione: il sistema non permette di creare il file di archivio del "
                                    "nuovo Cantilog.\r\n\r\nAccertarsi che il nome sia accettato dal sistema "
@@ -149,6 +153,7 @@ Result remove(const QString &item)
     // The seal register goes with its journal.
     const QString seals = SealRegister::pathFor(r.path);
     QFile::remove(r.path);
+    QFile::remove(RecordRollback::pathFor(r.path));
     QFile::remove(seals);
     const auto present = [](const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
     if (present(r.path) || present(seals)) {

@@ -1,5 +1,6 @@
 #include "journal/TitlePage.h"
 
+#include "foundation/FileFailure.h"
 #include "foundation/Formats.h"
 #include "foundation/IniFile.h"
 #include "foundation/ProgramFolder.h"
@@ -28,14 +29,25 @@ QString settingsPath() { return ProgramFolder::file(QLatin1String(kSettingsFile)
 
 std::span<const Field> fields() { return kFields; }
 
-QStringList load()
+std::optional<QStringList> read()
 {
     IniFile ini(settingsPath());
-    const bool loaded = ini.load();
+    if (!ini.load())
+        return std::nullopt;
     QStringList values;
     for (const Field &f : kFields)
-        values << (loaded ? ini.value(QLatin1String(kSection), QLatin1String(f.key)) : QString());
+        values << ini.value(QLatin1String(kSection), QLatin1String(f.key));
     return values;
+}
+
+QStringList load() { return read().value_or(QStringList(qsizetype(std::size(kFields)))); }
+
+QString accessFailureMessage()
+{
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: il sistema non permette di salvare i dati del frontespizio.\r\n\r\n"
+                       "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
+                       "del programma."));
 }
 
 bool save(const QStringList &values)

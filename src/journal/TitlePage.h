@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 // The title page: nine values kept in "Cantilog.ini" for the whole installation.
@@ -21,7 +22,12 @@ struct Field {
 std::span<const Field> fields();
 
 // The nine values in the order of fields(); a missing file, section or key reads as empty.
+// Nothing when the settings file cannot be read (not a regular file, too large, unreadable).
+std::optional<QStringList> read();
+// read(), or nine empty values.
 QStringList load();
+// The message of a settings file that cannot be read or written.
+QString accessFailureMessage();
 // Stores every value trimmed, keeping the rest of the file; false when it cannot be written.
 bool save(const QStringList &values);
 

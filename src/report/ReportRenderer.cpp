@@ -2,11 +2,12 @@
 
 #include "report/TextMetrics.h"
 
+#include "foundation/DurableFile.h"
+
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace ReportRenderer {
 
@@ -218,7 +219,7 @@ void stampArchivalPdf(QPdfWriter &writer)
 bool writePdf(const PreparedReport &report, const QString &path, const QString &description)
 {
     // Written aside and renamed over the old file only when complete.
-    QSaveFile file(path);
+    DurableFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     {

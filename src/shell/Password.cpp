@@ -1,5 +1,6 @@
 #include "shell/Password.h"
 
+#include "foundation/FileFailure.h"
 #include "foundation/IniFile.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
@@ -149,8 +150,9 @@ QString changeMessage(ChangeResult result)
     case ChangeResult::Failure:
         break;
     }
-    return QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
-                          "password. Si consiglia di reinstallare il software.");
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica della "
+                       "password. Si consiglia di reinstallare il software."));
 }
 
 bool loginEnabled(const QString &entry) { return !Text::trimBlanks(entry).isEmpty(); }

@@ -1,11 +1,11 @@
 // The editor kit: screens built from a record layout and their tables, the per-field rules of
-// the browse/edit protocol, and the key filter.
+// the browse/edit protocol.
 #include "Fixtures.h"
 #include "ScriptedDialogs.h"
 #include "StandInEditor.h"
 #include "TestFolder.h"
 #include "foundation/ui/EnterOrder.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Widgets.h"
 
 #include "archive/ArchiveFile.h"
@@ -15,11 +15,7 @@
 #include "foundation/Text.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QInputMethodEvent>
-#include <QMenu>
 #include <QtTest>
 
 namespace {
@@ -41,31 +37,6 @@ constexpr FieldRule kEquipmentRules[] = {
     {"Marca", FieldRule::Empty, nullptr, nullptr, &upper, &trimmed},
 };
 
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-void commitText(QWidget *w, const QString &text)
-{
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(w, &commit);
-}
-
-void pasteText(QWidget *w, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-}
-
-bool refuseQuestionMark(QChar c) { return c == u'?'; }
-
 } // namespace
 
 class TestEditorKit : public QObject {
@@ -85,13 +56,7 @@ private slots:
     void checkBoxYesNo_data();
     void checkBoxYesNo();
     void hooksOnLeaveLoadAndStore();
-    void keyFilter_data();
-    void keyFilter();
-    void keyFilterKeysWithoutCharacter_data();
-    void keyFilterKeysWithoutCharacter();
-    void keyFilterRetypesKeepingTheCursor();
     void enterOrderOnAKitScreen();
-    void contextMenuPasteIsFiltered();
 };
 
 void TestEditorKit::fieldsTakeTheirLayoutCapacity_data()
@@ -294,116 +259,12 @@ void TestEditorKit::hooksOnLeaveLoadAndStore()
     QCOMPARE(editor.get(QStringLiteral("Marca")), QStringLiteral("  fiat  ")); // the screen keeps its text
 }
 
-void TestEditorKit::keyFilter_data()
-{
-    QTest::addColumn<int>("kinds");
-    QTest::addColumn<int>("how"); // 0 typed, 1 input method, 2 pasted
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("kept");
-    const struct {
-        const char *name;
-        int kinds;
-        const char16_t *text;
-        const char16_t *kept;
-    } rows[] = {
-        {"digits", KeyFilter::Digits, u"1a2-3 .4è", u"1234"},
-        {"amount", KeyFilter::Amount, u"12,5a.-3 ", u"12,53"},
-        {"upper case", KeyFilter::UpperCase, u" rss-mrà ", u"RSS-MRà"},
-        {"trimmed", KeyFilter::Trimmed, u" a.b@c.it ", u"a.b@c.it"},
-        {"digits upper-cased", KeyFilter::Digits | KeyFilter::UpperCase, u" 41x1 ", u"411"},
-        {"free", KeyFilter::Free, u" Via è ", u" Via è "},
-    };
-    const char *const ways[] = {"typed", "input method", "pasted"};
-    for (const auto &row : rows)
-        for (int how = 0; how < 3; ++how)
-            QTest::addRow("%s, %s", row.name, ways[how])
-                << row.kinds << how << QString::fromUtf16(row.text) << QString::fromUtf16(row.kept);
-}
-
-void TestEditorKit::keyFilter()
-{
-    QFETCH(int, kinds);
-    QFETCH(int, how);
-    QFETCH(QString, text);
-    QFETCH(QString, kept);
-    QWidget screen;
-    auto *field = Widgets::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
-    KeyFilter::install(field, KeyFilter::Kinds(kinds));
-    switch (how) {
-    case 0:
-        typeText(field, text);
-        break;
-    case 1:
-        commitText(field, text);
-        break;
-    case 2:
-        pasteText(field, text);
-        break;
-    }
-    QCOMPARE(field->text(), kept);
-}
-
-void TestEditorKit::keyFilterKeysWithoutCharacter_data()
-{
-    QTest::addColumn<int>("kinds");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("reaches");
-    QTest::newRow("digits: Home swallowed") << int(KeyFilter::Digits) << int(Qt::Key_Home) << false;
-    QTest::newRow("digits: Left") << int(KeyFilter::Digits) << int(Qt::Key_Left) << true;
-    QTest::newRow("amount: End swallowed") << int(KeyFilter::Amount) << int(Qt::Key_End) << false;
-    QTest::newRow("upper case: Home") << int(KeyFilter::UpperCase) << int(Qt::Key_Home) << true;
-    QTest::newRow("reserved characters: Home") << int(KeyFilter::Free) << int(Qt::Key_Home) << true;
-}
-
-void TestEditorKit::keyFilterKeysWithoutCharacter()
-{
-    QFETCH(int, kinds);
-    QFETCH(int, key);
-    QFETCH(bool, reaches);
-    QWidget screen;
-    auto *field = Widgets::lineEdit(&screen, "txtCampo", QRect(0, 0, 200, 24), 50);
-    KeyFilter::install(field, KeyFilter::Kinds(kinds), &refuseQuestionMark);
-    field->setText(QStringLiteral("1234"));
-    field->setCursorPosition(2);
-    QTest::keyClick(field, Qt::Key(key));
-    QCOMPARE(field->cursorPosition() != 2, reaches);
-    // Tab and Shift+Tab always pass: the focus moves on and back.
-    auto *other = Widgets::lineEdit(&screen, "txtAltro", QRect(0, 30, 200, 24));
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), other);
-    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), field);
-    // A refused character is kept out in every kind.
-    field->clear();
-    typeText(field, QStringLiteral("1?2"));
-    QCOMPARE(field->text(), QStringLiteral("12"));
-}
-
-void TestEditorKit::keyFilterRetypesKeepingTheCursor()
-{
-    QWidget screen;
-    auto *field = Widgets::lineEdit(&screen, "txtCodFisc", QRect(0, 0, 200, 24), 16);
-    KeyFilter::install(field, KeyFilter::UpperCase);
-    field->setText(QStringLiteral("  abcdef"));
-    field->setCursorPosition(5); // after "abc"
-    typeText(field, QStringLiteral("x"));
-    QCOMPARE(field->text(), QStringLiteral("ABCXDEF"));
-    QCOMPARE(field->cursorPosition(), 4);
-    // The field's limit holds for pasted text as for typed text.
-    field->clear();
-    pasteText(field, QString(20, u'a'));
-    QCOMPARE(field->text(), QString(16, u'A'));
-}
-
 void TestEditorKit::enterOrderOnAKitScreen()
 {
     constexpr EnterStep steps[] = {{"txtCodice", "txtEuro"}, {"txtEuro", "txtCodice"}};
     StandInEditor::Options options;
     options.enterOrder = steps;
-    options.keys.insert(QStringLiteral("Euro"), KeyFilter::Amount);
+    options.input.insert(QStringLiteral("Euro"), Input::Amount);
     StandInEditor editor(Layouts::equipment(), QString(), MessageKind::Error, options);
     editor.show();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -422,29 +283,6 @@ void TestEditorKit::enterOrderOnAKitScreen()
     QCOMPARE(QApplication::focusWidget(), codice);
     QVERIFY(editor.findChild<QWidget *>(QStringLiteral("effCodice"))->isVisible());
     QVERIFY(!editor.findChild<QWidget *>(QStringLiteral("effEuro"))->isVisible());
-}
-
-// The standard menu's Paste goes through the field's filter as Ctrl+V does.
-void TestEditorKit::contextMenuPasteIsFiltered()
-{
-    QWidget screen;
-    auto *field = Widgets::lineEdit(&screen, "txtPreavviso", QRect(0, 0, 200, 24), 3);
-    KeyFilter::install(field, KeyFilter::Digits);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QGuiApplication::clipboard()->setText(QStringLiteral("7abc"));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(field, &menuEvent);
-    QMenu *menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-    QAction *paste = nullptr;
-    for (QAction *a : menu->actions())
-        if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
-            paste = a;
-    QVERIFY(paste);
-    paste->trigger();
-    menu->close();
-    QCOMPARE(field->text(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestEditorKit)

@@ -10,6 +10,7 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
 #include "foundation/ui/Calendario.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Guida.h"
 #include "journal/JournalPrint.h"
 #include "journal/SealRegister.h"
@@ -426,7 +427,7 @@ void TestJournalScreens::creationWarnsAndStaysOpen()
         m_folder->write(existing, "x");
     const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     AreaScreen::switchTo(m_create, m_start);
-    m_create->txtFile->setText(typed); // as pasted: no key filter
+    FieldInput::show(m_create->txtFile, typed); // past the field's rule: the name check still holds
     click(m_create->btnApplica);
     QCOMPARE(m_dialogs->lastKind(), QStringLiteral("warning"));
     QVERIFY2(m_dialogs->lastMessage().startsWith(warning), qPrintable(m_dialogs->lastMessage()));

@@ -25,7 +25,7 @@ bool writeArchive(const QString &path, const RecordLayout &layout, const QList<F
     for (const Fields &fields : records)
         if (file.append(record(layout, fields)) == 0)
             return false;
-    return true;
+    return file.sync();
 }
 
 const RecordLayout *layoutNamed(const QString &archiveName)

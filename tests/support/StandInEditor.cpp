@@ -43,7 +43,7 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
         else if (f.capacity == 3000)
             fields.append({&StandInEditor::memo, f.name, f.name, at});
         else
-            fields.append({&StandInEditor::line, f.name, f.name, at, 0, options.keys.value(name)});
+            fields.append({&StandInEditor::line, f.name, f.name, at, 0, options.input.value(name)});
     }
     if (first.isEmpty())
         first = layout.fieldName(0);

@@ -2,7 +2,7 @@
 
 #include "archive/ui/EditorKit.h"
 #include "foundation/ui/EnterOrder.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/PictureButton.h"
 
 #include <QHash>
@@ -14,7 +14,7 @@
 class StandInEditor : public QWidget {
 public:
     struct Options {
-        QHash<QString, KeyFilter::Kinds> keys; // record field -> key filter
+        QHash<QString, Input> input; // record field -> its input rule
         std::span<const FieldRule> rules;
         std::span<const EnterStep> enterOrder;
         const char *callerKey = "giornale";

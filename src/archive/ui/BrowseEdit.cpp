@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveFile.h"
 #include "archive/Archives.h"
+#include "archive/RecordStore.h"
 #include "archive/ui/AllegaCartella.h"
 #include "archive/ui/FieldAccess.h"
 #include "foundation/Formats.h"
@@ -207,37 +208,38 @@ void BrowseEdit::cmdSalva()
         return;
 
     const auto saveFailed = [this] { Ui::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
-    ArchiveFile file(m_rules.archivePath(), m_rules.layout->recordSize());
-    if (!file.open())
-        return saveFailed();
-    const QByteArray bytes = current().encode();
+    const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
         if (position == 0)
             return saveFailed();
+        const QByteArray bytes = record.encode();
         if (m_rules.beforeOverwrite) {
             QByteArray stored;
-            if (!file.read(position, &stored))
-                stored.clear(); // a record past the end has nothing stored to protect
-            file.close();       // not held open while the user answers
+            {
+                ArchiveFile file(m_rules.archivePath(), m_rules.layout->recordSize());
+                if (!file.open() || !file.read(position, &stored))
+                    stored.clear(); // a record past the end has nothing stored to protect
+            }                       // not held open while the user answers
             if (!m_rules.beforeOverwrite(position, stored, bytes))
                 return;
-            if (!file.open())
-                return saveFailed();
         }
-        if (!file.write(position, bytes))
+        const auto everyField = [&](Record &stored) {
+            for (int i = 0; i < record.layout().fieldCount(); ++i)
+                stored.setValue(i, record.value(i));
+        };
+        if (RecordStore::update(m_rules.archivePath(), *m_rules.layout, position, everyField) !=
+            RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(position));
-        file.close();
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
         Ui::information(m_screen, kOverwritten);
     } else {
-        const qint64 position = file.append(bytes);
-        if (position == 0)
+        QList<qint64> positions;
+        if (RecordStore::append(m_rules.archivePath(), {record}, &positions) != RecordStore::Outcome::Done)
             return saveFailed();
-        m_position->setText(QString::number(position));
-        file.close();
+        m_position->setText(QString::number(positions.first()));
         Ui::information(m_screen, kAppended);
     }
 }

@@ -1,7 +1,7 @@
 #include "archive/ui/EditorKit.h"
 #include "foundation/ui/DateField.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/FocusHighlights.h"
-#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/PictureButton.h"
 #include "foundation/ui/StatusHints.h"
 #include "foundation/ui/Widgets.h"
@@ -37,8 +37,7 @@ QWidget *EditorKit::place(const Placement &p, QWidget *parent)
         QLineEdit *e = Widgets::lineEdit(parent, name.constData(), g, limit, 12, true);
         if (p.alignment)
             e->setAlignment(p.alignment);
-        if (p.keys != KeyFilter::Free)
-            KeyFilter::install(e, p.keys);
+        FieldInput::install(e, p.input);
         if (p.kind == Kind::Date)
             DateField::install(e, QLatin1String(p.dateWord));
         control = e;
@@ -55,8 +54,7 @@ QWidget *EditorKit::place(const Placement &p, QWidget *parent)
         b->lineEdit()->setMaxLength(limit);
         if (p.alignment)
             b->lineEdit()->setAlignment(p.alignment);
-        if (p.keys != KeyFilter::Free)
-            KeyFilter::install(b, p.keys);
+        FieldInput::install(b, p.input);
         control = b;
         break;
     }

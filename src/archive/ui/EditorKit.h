@@ -5,7 +5,7 @@
 // the browse/edit protocol that the record buttons run.
 
 #include "archive/ui/BrowseEdit.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/PictureButton.h"
 #include "foundation/ui/StatusHints.h"
 
@@ -41,7 +41,7 @@ struct EditorField {
     const char *caption; // the label above the field; a check box's own text
     QRect geometry;      // on its panel
     int panel = 0;       // index into the panels handed to EditorKit::fields
-    KeyFilter::Kinds keys = KeyFilter::Free;
+    Input input = Input::Free;
     Qt::Alignment alignment = {};
     const char *dateWord = nullptr; // a read-only date field: the calendar's mode word
     const char *hint = nullptr;     // status-line hint
@@ -73,7 +73,7 @@ public:
                 : f.member.memo             ? Kind::Memo
                 : f.member.check            ? Kind::Check
                                             : Kind::Combo;
-            const Placement p{kind,        f.field,    f.caption, f.geometry,   f.keys,
+            const Placement p{kind,        f.field,    f.caption, f.geometry,   f.input,
                               f.alignment, f.dateWord, f.hint,    f.typingLimit};
             QWidget *control = place(p, panels.begin()[f.panel]);
             if (f.member.line)
@@ -116,7 +116,7 @@ private:
         const char *field;
         const char *caption;
         QRect geometry;
-        KeyFilter::Kinds keys;
+        Input input;
         Qt::Alignment alignment;
         const char *dateWord;
         const char *hint;

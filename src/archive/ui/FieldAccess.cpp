@@ -1,6 +1,7 @@
 #include "archive/ui/FieldAccess.h"
 
 #include "foundation/Text.h"
+#include "foundation/ui/FieldInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@ QString text(const QWidget *control)
 void setText(QWidget *control, const QString &text)
 {
     if (auto *e = qobject_cast<QLineEdit *>(control)) {
-        e->setText(text);
+        FieldInput::show(e, text);
         e->setCursorPosition(0);
     } else if (auto *m = qobject_cast<QPlainTextEdit *>(control)) {
         m->setPlainText(Text::fromCrLf(text));
@@ -52,9 +53,12 @@ void setText(QWidget *control, const QString &text)
             c->setChecked(text == kYes);
     } else if (auto *b = qobject_cast<QComboBox *>(control)) {
         b->setCurrentIndex(-1);
-        b->setEditText(text);
-        if (b->lineEdit())
-            b->lineEdit()->setCursorPosition(0);
+        if (QLineEdit *line = b->lineEdit()) {
+            FieldInput::show(line, text);
+            line->setCursorPosition(0);
+        } else {
+            b->setEditText(text);
+        }
     } else if (auto *l = qobject_cast<QLabel *>(control)) {
         l->setText(text);
     }

@@ -1,5 +1,5 @@
 #include "checks/ui/Carta.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 
 TfrmCarta *frmCarta = nullptr;
 
@@ -12,7 +12,7 @@ const CheckTool kTool = {
     "Immettere il numero di carta di credito e premere il pulsante di controllo.",
     "txtNumero",
     30,
-    KeyFilter::Digits | KeyFilter::UpperCase,
+    Input::Digits | Input::UpperCase,
     &Checks::paymentCard,
 };
 } // namespace

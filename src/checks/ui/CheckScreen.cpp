@@ -4,7 +4,7 @@
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/EnterOrder.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Widgets.h"
 
 #include <QLineEdit>
@@ -46,8 +46,7 @@ CheckScreen::CheckScreen(QWidget *owner, const CheckTool &tool)
 
     Widgets::setTabOrder(this,
                          {QLatin1String(tool.entryName), QStringLiteral("btnControlla"), QStringLiteral("btnChiudi")});
-    if (tool.keys != KeyFilter::Free)
-        KeyFilter::install(m_entry, tool.keys);
+    FieldInput::install(m_entry, tool.input);
     const EnterStep enterSteps[] = {{tool.entryName, "btnControlla"}};
     EnterOrder::install(this, enterSteps);
 
@@ -59,7 +58,7 @@ CheckScreen::CheckScreen(QWidget *owner, const CheckTool &tool)
 void CheckScreen::setEntry(const QString &text)
 {
     m_entry->setMaxLength(std::max(m_tool.maxLength, int(text.size())));
-    m_entry->setText(text);
+    FieldInput::show(m_entry, text);
 }
 
 // A limit raised for a long text comes down with the text, never below the entry's own.

@@ -1,5 +1,5 @@
 #include "checks/ui/CodFisc.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 
 TfrmCodFisc *frmCodFisc = nullptr;
 
@@ -12,7 +12,7 @@ const CheckTool kTool = {
     "Immettere il codice fiscale e premere il pulsante di controllo.",
     "txtCodFisc",
     16,
-    KeyFilter::UpperCase,
+    Input::UpperCase,
     &Checks::fiscalCode,
 };
 } // namespace

@@ -1,5 +1,5 @@
 #include "checks/ui/Iban.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 
 TfrmIban *frmIban = nullptr;
 
@@ -12,7 +12,7 @@ const CheckTool kTool = {
     "Immettere l'IBAN e premere il pulsante di controllo.",
     "txtIban",
     27,
-    KeyFilter::UpperCase,
+    Input::UpperCase,
     &Checks::iban,
 };
 } // namespace

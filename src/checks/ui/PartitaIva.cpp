@@ -1,5 +1,5 @@
 #include "checks/ui/PartitaIva.h"
-#include "foundation/ui/KeyFilter.h"
+#include "foundation/ui/FieldInput.h"
 
 TfrmPartitaIva *frmPartitaIva = nullptr;
 
@@ -12,7 +12,7 @@ const CheckTool kTool = {
     "Immettere il numero di partita IVA e premere il pulsante di controllo.",
     "txtPartitaIva",
     11,
-    KeyFilter::Digits,
+    Input::Digits,
     &Checks::vatNumber,
 };
 } // namespace

@@ -12,8 +12,8 @@
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
 #include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/Widgets.h"
 #include "report/ui/ReportOutput.h"
@@ -47,7 +47,7 @@ const Field kFields[] = {
      "Valore in euro:",
      {10, kRow2, 150, 26},
      Dati,
-     KeyFilter::Amount,
+     Input::Amount,
      Qt::AlignRight | Qt::AlignVCenter},
     {&A::txtMarca, "Marca", "Marca e modello:", {168, kRow2, 246, 26}, Dati},
     {&A::txtDescrizione, "Descrizione", "Descrizione per Cantilog:", {10, kRow3, kWide, 26}, Dati},
@@ -56,7 +56,7 @@ const Field kFields[] = {
     {&A::txtDimensioni, "Dimensioni", "Dimensioni:", {10, kRow5, 196, 26}, Dati},
     {&A::txtUtilizzo, "Utilizzo", "Modalità di utilizzo:", {10, kRow1, kWide, 26}, Acquisto},
     {&A::txtDocumento, "Documento", "Documento di acquisto:", {10, kRow2, kWide, 26}, Acquisto},
-    {&A::txtDataAcq, "DataAcq", "Data di acquisto:", {10, kRow3, 150, 26}, Acquisto, KeyFilter::Free, Qt::AlignCenter},
+    {&A::txtDataAcq, "DataAcq", "Data di acquisto:", {10, kRow3, 150, 26}, Acquisto, Input::Free, Qt::AlignCenter},
     {&A::txtGaranzia, "Garanzia", "Garanzia:", {168, kRow3, 246, 26}, Acquisto},
     {&A::txtPersona, "Persona", "Persona di contatto:", {10, kRow4, 196, 26}, Acquisto},
     {&A::txtTelAss, "TelAss", "Tel. assistenza tecnica:", {214, kRow4, 200, 26}, Acquisto},
@@ -65,7 +65,7 @@ const Field kFields[] = {
      "Data prossima revisione:",
      {10, kRow1, 196, 26},
      Revisione,
-     KeyFilter::Free,
+     Input::Free,
      Qt::AlignCenter,
      "datasca",
      kDateHint},
@@ -74,14 +74,14 @@ const Field kFields[] = {
      "Giorni di preavviso:",
      {214, kRow1, 200, 26},
      Revisione,
-     KeyFilter::Digits,
+     Input::Digits,
      Qt::AlignCenter},
     {&A::chkEffettuata,
      "Effettuata",
      "Revisione effettuata",
      {10, 72, 300, 26},
      Revisione,
-     KeyFilter::Free,
+     Input::Free,
      {},
      nullptr,
      "Spunta questa casella per indicare che la revisione è stata effettuata."},

@@ -2,9 +2,9 @@
 
 #include "archive/ui/FieldAccess.h"
 #include "foundation/ui/Dialogs.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/FocusHighlights.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
@@ -28,7 +28,7 @@ TfrmCreaGiornale::TfrmCreaGiornale() : AreaScreen(kCaption, QSize(1016, 713), QC
     txtFile = Widgets::lineEdit(panel, "txtFile", QRect(40, 120, 620, 40), 250, 16, false);
     FocusBackgrounds::install(this, {QStringLiteral("txtFile")});
     // The characters that cannot be part of a file name are discarded as they are typed.
-    KeyFilter::install(txtFile, KeyFilter::Free, &Journals::isDiscardedKey);
+    FieldInput::install(txtFile, &Journals::isDiscardedKey);
 
     btnApplica = Widgets::picture(panel, "btnApplica", QStringLiteral("salva"), QStringLiteral("Applica e chiudi"),
                                   QRect(200, 200, 140, 80));

@@ -127,12 +127,7 @@ void TfrmFrontespizio::FormClose()
         Ui::error(this, saveFailureMessage());
 }
 
-QString TfrmFrontespizio::saveFailureMessage()
-{
-    return QStringLiteral("Attenzione: il sistema non permette di salvare i dati del frontespizio.\r\n\r\n"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione "
-                          "del programma.");
-}
+QString TfrmFrontespizio::saveFailureMessage() { return TitlePage::accessFailureMessage(); }
 
 void TfrmFrontespizio::prepareSheet()
 {

@@ -7,8 +7,8 @@
 #include "foundation/Formats.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/Widgets.h"
@@ -40,7 +40,7 @@ constexpr const char *kDateHint =
 // The fields of a page in tab order, each under its caption.
 const Field kFields[] = {
     {&G::txtNumero, "Numero", "Cantilog n.", {10, kRow1, 150, 26}},
-    {&G::txtData, "Data", "Data:", {172, kRow1, 116, 26}, 0, KeyFilter::Free, Qt::AlignCenter, "datagio", kDateHint},
+    {&G::txtData, "Data", "Data:", {172, kRow1, 116, 26}, 0, Input::Free, Qt::AlignCenter, "datagio", kDateHint},
     {&G::txtCommittente, "Committente", "Committente:", {332, kRow1, 330, 26}},
     {&G::txtImpresa, "Impresa", "Impresa affidataria / esecutrice:", {674, kRow1, 332, 26}},
     {&G::txtOggetto, "Oggetto", "Oggetto dei Lavori:", {10, kRow2, 400, 26}},

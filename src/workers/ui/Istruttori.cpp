@@ -12,8 +12,8 @@
 #include "foundation/Text.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/EnterOrder.h"
+#include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/KeyFilter.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
@@ -38,7 +38,7 @@ namespace {
 using Field = EditorField<TfrmIstruttori>;
 using Tool = EditorTool<TfrmIstruttori>;
 using I = TfrmIstruttori;
-using K = KeyFilter;
+using K = Input;
 
 // Field rows of the two sections: personal data, contacts, bank on the left; document, job,
 // contract on the right.
@@ -47,7 +47,7 @@ constexpr int kL1 = 108, kL2 = 156, kL3 = 204, kL4 = 252, kL5 = 314, kL6 = 362, 
 constexpr int kR1 = 108, kR2 = 156, kR3 = 204, kR4 = 266, kR5 = 314, kR6 = 376, kR7 = 424, kR8 = 472, kR9 = 520;
 constexpr int kRight = 678, kRight2 = 846;
 
-constexpr K::Kinds kUpper{K::UpperCase};
+constexpr Input kUpper = Input::UpperCase;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
 constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
