@@ -1,3 +1,4 @@
+#include "support/Fixtures.h"
 #include "support/ReportProbe.h"
 #include "support/TestFolder.h"
 
@@ -19,30 +20,11 @@
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
-
-QByteArray equipmentRecord(const Fields &fields)
-{
-    Record r(Layouts::equipment());
-    for (const auto &[name, text] : fields)
-        r.setValue(name, text);
-    return r.encode();
-}
+using Fixtures::Fields;
 
 void writeInventory(const QList<Fields> &records)
 {
-    const QString path = Archives::equipmentPath();
-    QFile::remove(path);
-    ArchiveFile file(path, Layouts::equipment().recordSize());
-    QVERIFY(file.open());
-    for (const Fields &fields : records)
-        QVERIFY(file.append(equipmentRecord(fields)) > 0);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QVERIFY(Fixtures::writeArchive(Archives::equipmentPath(), Layouts::equipment(), records));
 }
 
 QByteArray crlfLines(const QList<QByteArray> &lines)
@@ -168,7 +150,7 @@ void TestEquipment::sheetFileByteForByte()
     lines << "<tr>" << cell("Bosch &amp; figli caff\xE8 ?") << cell("A&lt;1&gt;") << "</tr>";
     lines << "<tr>" << cell("\"virgolette\" 'apici'") << cell("B2") << "</tr>";
     lines += kEndLines;
-    QCOMPARE(readAll(path), crlfLines(lines));
+    QCOMPARE(Fixtures::readFile(path), crlfLines(lines));
 }
 
 void TestEquipment::equipmentSheetColumns()
@@ -194,7 +176,7 @@ void TestEquipment::equipmentSheetColumns()
     QCOMPARE(rows.at(2).at(0), "3");
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, Spreadsheet::shownRows(rows, design)));
 
-    const QList<QByteArray> lines = readAll(folder.file("Attrezzature.xls")).split('\n');
+    const QList<QByteArray> lines = Fixtures::readFile(folder.file("Attrezzature.xls")).split('\n');
     QCOMPARE(lines.size(), 123); // 122 lines and the empty text after the last line break
     QVERIFY(lines.last().isEmpty());
     for (int i = 0; i < 122; ++i)
@@ -217,8 +199,8 @@ void TestEquipment::equipmentSheetColumns()
     QCOMPARE(lines.at(96), "<tr>\r");
     QCOMPARE(lines.at(97), cell("TRA-03") + "\r");
     QCOMPARE(lines.at(121), "</html>\r");
-    QVERIFY(!readAll(folder.file("Attrezzature.xls")).contains("foto.jpg"));
-    QVERIFY(!readAll(folder.file("Attrezzature.xls")).contains(">30<"));
+    QVERIFY(!Fixtures::readFile(folder.file("Attrezzature.xls")).contains("foto.jpg"));
+    QVERIFY(!Fixtures::readFile(folder.file("Attrezzature.xls")).contains(">30<"));
 }
 
 void TestEquipment::emptyInventoryExportsTheInitialRows()
@@ -232,7 +214,7 @@ void TestEquipment::emptyInventoryExportsTheInitialRows()
     const QList<QStringList> shown = Spreadsheet::shownRows(rows, design);
     QCOMPARE(shown.size(), Spreadsheet::kInitialGridRows);
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, shown));
-    const QByteArray file = readAll(Spreadsheet::path(design));
+    const QByteArray file = Fixtures::readFile(Spreadsheet::path(design));
     QCOMPARE(file.count("\r\n"), 50 + 10 * 23 + 3);
     QCOMPARE(file.count(cell("") + "\r\n"), 10 * 21);
 }
@@ -262,12 +244,12 @@ void TestEquipment::sheetRewriteReplacesTheFile()
     QStringList row(22);
     row[1] = "UNO";
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, {row}));
-    const QByteArray first = readAll(Spreadsheet::path(design));
+    const QByteArray first = Fixtures::readFile(Spreadsheet::path(design));
     QVERIFY(first.startsWith("<html"));
     QVERIFY(first.contains(cell("UNO")));
     row[1] = "DUE";
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, {row}));
-    const QByteArray second = readAll(Spreadsheet::path(design));
+    const QByteArray second = Fixtures::readFile(Spreadsheet::path(design));
     QCOMPARE(second.size(), first.size());
     QVERIFY(second.contains(cell("DUE")) && !second.contains("UNO"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Attrezzature.xls"});

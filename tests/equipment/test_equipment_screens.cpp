@@ -3,6 +3,7 @@
 // revision dates, totalled, exported and printed as cards.
 #include "support/Fixtures.h"
 #include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -14,8 +15,10 @@
 #include "equipment/EquipmentSheet.h"
 #include "equipment/ui/Attrezzature.h"
 #include "equipment/ui/ExpAttrezzature.h"
-#include "equipment/ui/Summaries.h"
+#include "equipment/ui/Scadenze.h"
+#include "equipment/ui/Scadute.h"
 #include "equipment/ui/TrovaAttrezzature.h"
+#include "equipment/ui/ValoreTotale.h"
 #include "foundation/Formats.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/ClickLabel.h"
@@ -53,19 +56,8 @@ const Item kDrill{"TR-01", "Bosch GBH 5-40", "Trapano a percussione", "12,5", "E
 const Item kMixer{"BT-02", "Imer Syntesi", "Betoniera", "1250", "Noleggi Centro", {2024, 6, 1}, "5", false};
 const Item kLevel{"LV-03", "Leica Rugby", "Livella laser", ",125", "Edil Forniture", {2024, 1, 31}, "0", true};
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    list->setCurrentRow(row);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 Record stored(qint64 position)
 {

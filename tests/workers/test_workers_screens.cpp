@@ -61,12 +61,7 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void doubleClickRow(QListWidget *list, int row)
-{
-    QVERIFY(row < list->count());
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
 
 void pressEnter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 

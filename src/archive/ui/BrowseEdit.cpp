@@ -156,7 +156,7 @@ void BrowseEdit::focus(const char *control)
         focusField(w);
 }
 
-void BrowseEdit::failed() { Ui::error(m_screen, Archives::accessFailureMessage()); }
+void BrowseEdit::failed() { Modal::error(m_screen, Archives::accessFailureMessage()); }
 
 bool BrowseEdit::readAt(ArchiveFile &file, qint64 position)
 {
@@ -178,7 +178,7 @@ void BrowseEdit::cmdNuovo()
 void BrowseEdit::cmdDuplica()
 {
     if (m_position->text().isEmpty()) {
-        Ui::warning(m_screen, kDuplicateUnsaved);
+        Modal::warning(m_screen, kDuplicateUnsaved);
         return;
     }
     if (m_rules.duplicateOpensArchive) {
@@ -191,7 +191,7 @@ void BrowseEdit::cmdDuplica()
     m_attachments.clear();
     m_position->clear();
     focus(m_rules.focusAfterDuplicate);
-    Ui::information(m_screen, kDuplicated);
+    Modal::information(m_screen, kDuplicated);
 }
 
 void BrowseEdit::cmdSalva()
@@ -199,7 +199,7 @@ void BrowseEdit::cmdSalva()
     for (const MandatoryField &m : m_rules.mandatory) {
         QWidget *control = m_screen->findChild<QWidget *>(QLatin1String(m.control));
         if (control && Text::trimBlanks(FieldAccess::text(control)).isEmpty()) {
-            Ui::warning(m_screen, QString::fromUtf8(m.warning));
+            Modal::warning(m_screen, QString::fromUtf8(m.warning));
             focusField(control);
             return;
         }
@@ -207,7 +207,7 @@ void BrowseEdit::cmdSalva()
     if (m_rules.validate && !m_rules.validate())
         return;
 
-    const auto saveFailed = [this] { Ui::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
+    const auto saveFailed = [this] { Modal::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
     const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
@@ -234,13 +234,13 @@ void BrowseEdit::cmdSalva()
         m_position->setText(QString::number(position));
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
-        Ui::information(m_screen, kOverwritten);
+        Modal::information(m_screen, kOverwritten);
     } else {
         QList<qint64> positions;
         if (RecordStore::append(m_rules.archivePath(), {record}, &positions) != RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(positions.first()));
-        Ui::information(m_screen, kAppended);
+        Modal::information(m_screen, kAppended);
     }
 }
 
@@ -249,7 +249,7 @@ void BrowseEdit::cmdFile()
     std::unique_ptr<TfrmAllegaCartella> screen(new TfrmAllegaCartella(m_screen));
     screen->setModeWord(QLatin1String(m_rules.callerKey));
     screen->setTarget(&m_attachments);
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 void BrowseEdit::showEnd(bool last)
@@ -260,7 +260,7 @@ void BrowseEdit::showEnd(bool last)
         return failed();
     if (n == 0) {
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     if (!readAt(file, last ? n : 1))
@@ -280,7 +280,7 @@ void BrowseEdit::cmdAvanti()
     if (n == 0) {
         m_position->clear();
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     // A new record stands before record 1.
@@ -305,7 +305,7 @@ void BrowseEdit::cmdIndietro()
         return failed();
     if (n == 0) {
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     const qint64 p = text.isEmpty() ? 2 : positionOf(text); // a new record goes to record 1

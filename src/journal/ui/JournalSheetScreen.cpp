@@ -54,6 +54,6 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
         return true;
     if (JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
         return true;
-    Ui::error(this, Seals::registerFailureMessage());
+    Modal::error(this, Seals::registerFailureMessage());
     return false;
 }

@@ -38,12 +38,12 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
     case JournalPrint::Result::Cancelled:
         return false;
     case JournalPrint::Result::Empty:
-        Ui::warning(parent, JournalPrint::message(r));
+        Modal::warning(parent, JournalPrint::message(r));
         break;
     case JournalPrint::Result::AccessFailed:
     case JournalPrint::Result::SealFailed:
     case JournalPrint::Result::OutputFailed:
-        Ui::error(parent, JournalPrint::message(r));
+        Modal::error(parent, JournalPrint::message(r));
         break;
     }
     return true;
@@ -82,7 +82,7 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     const QString proposed = ProgramFolder::file(e->lblNome->text() + QStringLiteral(".pdf"));
     const QString pdf = Dialogs::instance().saveFileName(this, QStringLiteral("Salva il Cantilog in PDF"), proposed,
                                                          QStringLiteral("Documenti PDF (*.pdf)"));
-    if (pdf.isEmpty() || (QFileInfo::exists(pdf) && !Ui::confirm(this, replaceQuestion(pdf))))
+    if (pdf.isEmpty() || (QFileInfo::exists(pdf) && !Modal::confirm(this, replaceQuestion(pdf))))
         return;
     QProgressDialog progress(QStringLiteral("Creazione del file PDF del Cantilog in corso..."),
                              QStringLiteral("Annulla"), 0, 100, this);
@@ -98,7 +98,7 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     progress.reset();
     if (showFailure(this, r) || r != JournalPrint::Result::Done)
         return;
-    if (Ui::confirm(this, pdfDone()))
+    if (Modal::confirm(this, pdfDone()))
         TMisc::Open(QLatin1Char('"') + pdf + QLatin1Char('"'));
     accept();
 }
@@ -106,5 +106,5 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
 void TfrmStampaGiornale::open(QWidget *owner)
 {
     std::unique_ptr<TfrmStampaGiornale> screen(new TfrmStampaGiornale(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

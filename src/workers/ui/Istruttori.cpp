@@ -233,7 +233,7 @@ void openCheck(QWidget *owner, const QString &text)
 {
     std::unique_ptr<Check> screen(new Check(owner));
     screen->setEntry(text);
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 QString trimmed(const QLineEdit *field) { return Text::trimBlanks(FieldAccess::text(field)); }
@@ -285,9 +285,9 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
         const std::optional<WorkerRecord::SaveFailure> failure = WorkerRecord::checkSave(browse->current());
         if (!failure)
             return true;
-        Ui::message(this,
-                    failure->kind == WorkerRecord::SaveFailure::Warning ? MessageKind::Warning : MessageKind::Plain,
-                    failure->message);
+        Modal::message(this,
+                       failure->kind == WorkerRecord::SaveFailure::Warning ? MessageKind::Warning : MessageKind::Plain,
+                       failure->message);
         if (failure->focus)
             if (auto *control = findChild<QWidget *>(QLatin1String(failure->focus)))
                 control->setFocus(Qt::OtherFocusReason);

@@ -108,7 +108,7 @@ public:
 
 } // namespace
 
-class TestApp : public QObject {
+class TestFoundation : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -146,7 +146,7 @@ private slots:
     void overviewHelpText();
 };
 
-void TestApp::cleanup()
+void TestFoundation::cleanup()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
@@ -157,7 +157,7 @@ void TestApp::cleanup()
     }
 }
 
-void TestApp::focusFramesFollowTheFocus()
+void TestFoundation::focusFramesFollowTheFocus()
 {
     FieldsScreen screen;
     FocusFrames::install(&screen, {"A", "B", "Note"});
@@ -176,7 +176,7 @@ void TestApp::focusFramesFollowTheFocus()
     QTRY_VERIFY(visibleFrames(&screen).isEmpty());
 }
 
-void TestApp::focusBackgroundsFollowTheFocus()
+void TestFoundation::focusBackgroundsFollowTheFocus()
 {
     FieldsScreen screen;
     FocusBackgrounds::install(&screen, {"txtA", "txtB"});
@@ -190,7 +190,7 @@ void TestApp::focusBackgroundsFollowTheFocus()
     QVERIFY(screen.a->styleSheet().contains("#F0F8FF"));
 }
 
-void TestApp::enterOrder_data()
+void TestFoundation::enterOrder_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -203,7 +203,7 @@ void TestApp::enterOrder_data()
     QTest::newRow("multi-line takes Enter") << "txtNote" << int(Qt::Key_Return) << "txtNote";
 }
 
-void TestApp::enterOrder()
+void TestFoundation::enterOrder()
 {
     QFETCH(QString, from);
     QFETCH(int, key);
@@ -223,7 +223,7 @@ void TestApp::enterOrder()
         QCOMPARE(screen.a->text(), QStringLiteral("x"));
 }
 
-void TestApp::enterPressesTheFocusedButton_data()
+void TestFoundation::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<bool>("inDialog");
     QTest::addColumn<QString>("button");
@@ -239,7 +239,7 @@ void TestApp::enterPressesTheFocusedButton_data()
 }
 
 // Enter presses the focused button once, and never the dialog's default button in its place.
-void TestApp::enterPressesTheFocusedButton()
+void TestFoundation::enterPressesTheFocusedButton()
 {
     QFETCH(bool, inDialog);
     QFETCH(QString, button);
@@ -262,7 +262,7 @@ void TestApp::enterPressesTheFocusedButton()
     QVERIFY(screen->isVisible());
 }
 
-void TestApp::enterAfterTheEnterOrderPressesTheButton()
+void TestFoundation::enterAfterTheEnterOrderPressesTheButton()
 {
     QWidget screen;
     Buttons buttons(&screen);
@@ -280,7 +280,7 @@ void TestApp::enterAfterTheEnterOrderPressesTheButton()
     QCOMPARE(pressed.count(), 1);
 }
 
-void TestApp::focusedButtonIsMarked_data()
+void TestFoundation::focusedButtonIsMarked_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("push button") << "cmdA";
@@ -288,7 +288,7 @@ void TestApp::focusedButtonIsMarked_data()
 }
 
 // A focused button shows one clear mark however it got the focus; the look is otherwise the style's.
-void TestApp::focusedButtonIsMarked()
+void TestFoundation::focusedButtonIsMarked()
 {
     QFETCH(QString, button);
     std::unique_ptr<QStyle> plainStyle(QStyleFactory::create(QApplication::style()->name()));
@@ -320,7 +320,7 @@ void TestApp::focusedButtonIsMarked()
     QCOMPARE(target->grab().toImage(), byProgram);
 }
 
-void TestApp::aboutScreenFitsItsText()
+void TestFoundation::aboutScreenFitsItsText()
 {
     TfrmInfo info;
     auto *text = info.imgLogo->findChild<QLabel *>(QStringLiteral("imgLogoText"));
@@ -333,7 +333,7 @@ void TestApp::aboutScreenFitsItsText()
     QVERIFY2(info.canvas()->height() - info.btnChiudi->geometry().bottom() <= 40, "empty space under Chiudi");
 }
 
-void TestApp::fixedWindowsCentredOnceFramed_data()
+void TestFoundation::fixedWindowsCentredOnceFramed_data()
 {
     QTest::addColumn<bool>("secondary");
     QTest::newRow("fixed window") << false;
@@ -342,7 +342,7 @@ void TestApp::fixedWindowsCentredOnceFramed_data()
 
 // The frame is known only once the window is mapped: wherever the window stands before its first
 // exposure, it ends centred, frame included.
-void TestApp::fixedWindowsCentredOnceFramed()
+void TestFoundation::fixedWindowsCentredOnceFramed()
 {
     QFETCH(bool, secondary);
     std::unique_ptr<QWidget> window;
@@ -358,7 +358,7 @@ void TestApp::fixedWindowsCentredOnceFramed()
     QVERIFY(window->frameGeometry() != window->geometry());
 }
 
-void TestApp::dateFieldKeys_data()
+void TestFoundation::dateFieldKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -377,7 +377,7 @@ void TestApp::dateFieldKeys_data()
     QTest::newRow("an accented letter") << int(Qt::Key_unknown) << QStringLiteral("è") << "01/02/2026" << true;
 }
 
-void TestApp::dateFieldKeys()
+void TestFoundation::dateFieldKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -397,7 +397,7 @@ void TestApp::dateFieldKeys()
         QCOMPARE(modeSeen, QStringLiteral("datagio"));
 }
 
-void TestApp::calendarImports_data()
+void TestFoundation::calendarImports_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("date");
@@ -411,7 +411,7 @@ void TestApp::calendarImports_data()
 }
 
 // The calendar writes into the field its opener handed over, and into no other.
-void TestApp::calendarImports()
+void TestFoundation::calendarImports()
 {
     QFETCH(QString, mode);
     QFETCH(QString, date);
@@ -439,7 +439,7 @@ void TestApp::calendarImports()
 }
 
 // A date field hands itself to the calendar it opens.
-void TestApp::dateFieldIsTheCalendarTarget()
+void TestFoundation::dateFieldIsTheCalendarTarget()
 {
     ScriptedDialogs dialogs;
     FieldsScreen screen;
@@ -454,7 +454,7 @@ void TestApp::dateFieldIsTheCalendarTarget()
     QCOMPARE(screen.date->text(), QStringLiteral("31/12/2025"));
 }
 
-void TestApp::calendarCancelChangesNothing()
+void TestFoundation::calendarCancelChangesNothing()
 {
     QWidget journal;
     auto *txtData = Widgets::lineEdit(&journal, "txtData", QRect());
@@ -468,7 +468,7 @@ void TestApp::calendarCancelChangesNothing()
     QCOMPARE(txtData->text(), QStringLiteral("01/01/2020"));
 }
 
-void TestApp::statusHints()
+void TestFoundation::statusHints()
 {
     QWidget screen;
     screen.resize(400, 300);
@@ -490,7 +490,7 @@ void TestApp::statusHints()
     QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
 }
 
-void TestApp::helpShowsTitleAndTextEachTime()
+void TestFoundation::helpShowsTitleAndTextEachTime()
 {
     ScriptedDialogs dialogs;
     QStringList seen;
@@ -508,7 +508,7 @@ void TestApp::helpShowsTitleAndTextEachTime()
     QVERIFY(owner.findChildren<TfrmGuida *>().isEmpty()); // each help screen was destroyed
 }
 
-void TestApp::shellTargets_data()
+void TestFoundation::shellTargets_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("url");
@@ -522,7 +522,7 @@ void TestApp::shellTargets_data()
                                << "mailto:a@b.it?subject=Software Cantilog";
 }
 
-void TestApp::shellTargets()
+void TestFoundation::shellTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, url);
@@ -532,7 +532,7 @@ void TestApp::shellTargets()
     QCOMPARE(dialogs.texts("open"), QStringList{url});
 }
 
-void TestApp::guideLinkWithBlanksInFolder()
+void TestFoundation::guideLinkWithBlanksInFolder()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/Programma con spazi";
@@ -546,7 +546,7 @@ void TestApp::guideLinkWithBlanksInFolder()
     QVERIFY(url.contains("Programma%20con%20spazi"));
 }
 
-void TestApp::mailAndWebLinks()
+void TestFoundation::mailAndWebLinks()
 {
     QCOMPARE(TfrmInfo::mailTarget(),
              QStringLiteral("\"mailto:info@cantilog.example?subject=Software Cantilog&body=Salve, desidererei "
@@ -562,7 +562,7 @@ void TestApp::mailAndWebLinks()
     QCOMPARE(dialogs.texts("open"), QStringList{"https://www.cantilog.example/"});
 }
 
-void TestApp::startScreenColumnsOpenTheirArea_data()
+void TestFoundation::startScreenColumnsOpenTheirArea_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("area");
@@ -576,7 +576,7 @@ void TestApp::startScreenColumnsOpenTheirArea_data()
     }
 }
 
-void TestApp::startScreenColumnsOpenTheirArea()
+void TestFoundation::startScreenColumnsOpenTheirArea()
 {
     QFETCH(QString, control);
     QFETCH(QString, area);
@@ -600,7 +600,7 @@ void TestApp::startScreenColumnsOpenTheirArea()
     Screens::remove(&standIn);
 }
 
-void TestApp::startScreenDialogs()
+void TestFoundation::startScreenDialogs()
 {
     ScriptedDialogs dialogs;
     TfrmAvvio screen;
@@ -621,7 +621,7 @@ void TestApp::startScreenDialogs()
     QVERIFY(screen.findChildren<QDialog *>().isEmpty()); // fresh screens, destroyed after use
 }
 
-void TestApp::closingStartScreenEndsTheProgram()
+void TestFoundation::closingStartScreenEndsTheProgram()
 {
     for (const char *how : {"window", "exit icon"}) {
         TfrmAvvio screen;
@@ -633,7 +633,7 @@ void TestApp::closingStartScreenEndsTheProgram()
     }
 }
 
-void TestApp::overviewHelpText()
+void TestFoundation::overviewHelpText()
 {
     const QString text = HelpTexts::overview();
     QVERIFY(
@@ -644,5 +644,5 @@ void TestApp::overviewHelpText()
         QVERIFY(!p.trimmed().isEmpty());
 }
 
-QTEST_MAIN(TestApp)
-#include "test_app.moc"
+QTEST_MAIN(TestFoundation)
+#include "test_foundation.moc"

@@ -1,5 +1,6 @@
 #include "support/Fixtures.h"
 #include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -87,19 +88,8 @@ const QList<Fields> kPages = {
      {"Meteo", "terzo"}},
 };
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 } // namespace
 

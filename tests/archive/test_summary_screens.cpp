@@ -2,6 +2,7 @@
 // reloads the one record a line was built from.
 #include "support/Fixtures.h"
 #include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -78,19 +79,8 @@ const QList<Fields> kItems = {
 
 QString line(const QString &code, const QString &make) { return "Cod. " + code.leftJustified(10) + "  " + make; }
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 } // namespace
 
