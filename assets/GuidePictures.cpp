@@ -1,6 +1,7 @@
 // Takes the pictures of the user guide: starts the program's screens on a program folder (the
-// sample one), walks through them as a user would (login, start screen, journal chooser, title
-// page, page editor, page search, equipment editor, revision summary, worker editor) and saves
+// sample one), walks through them as a user would (login, start screen, journal chooser, its
+// verification, title
+// page, page editor, page search with the word typed and its results, equipment editor, revision summary, worker editor) and saves
 // each screen as it is drawn on the display, as a PNG file.
 //
 //     guide-pictures --folder DIR --out PICTURES_DIR
@@ -131,17 +132,22 @@ void walk(const QString &journal)
         return fail(QStringLiteral("the chooser does not list ") + journal);
     frmApriGiornale->lstFiles->setCurrentItem(items.first());
     save(frmApriGiornale, QStringLiteral("elenco-cantilog"));
+    dialogs.steps.enqueue({QStringLiteral("verifica"), nullptr});
+    frmApriGiornale->btnVerifica->click();
     dialogs.steps.enqueue({QStringLiteral("frontespizio"), nullptr});
     frmApriGiornale->btnFrontespizio->click();
     frmApriGiornale->btnApri->click();
     save(frmGiornale, QStringLiteral("pagina-cantilog"));
 
-    // A search of the pages by a word of their annotations, on its results.
+    // A search of the pages by a word of their annotations: the word typed, then the results.
     dialogs.steps.enqueue({QStringLiteral("ricerca-pagine"), [](QDialog *screen) {
                                auto *search = static_cast<SearchScreen *>(screen);
                                QLineEdit *annotations = find<QLineEdit>(screen, "txtAnnotazioni");
-                               if (annotations)
+                               if (annotations) {
+                                   annotations->setFocus();
                                    annotations->setText(QStringLiteral("scavo"));
+                               }
+                               save(screen, QStringLiteral("ricerca-parola"));
                                search->btnCerca->click();
                            }});
     frmGiornale->cmdTrova->click();

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Fills the program folder DIR with a sample firm: one works journal of about thirty working days,
 # a dozen equipment items and a dozen workers (some revisions and contracts due or overdue, dated
-# from today), the title page settings, the password store of a new installation and a few
+# from today; every page printed and sealed, one changed afterwards outside the program), the title
+# page settings, the password store of a new installation and a few
 # attached documents. Every record goes in through cantilog-cli; CLI=PATH names the binary
-# (default build/cantilog-cli). A folder that already holds archives is left untouched.
+# (default build/cantilog-cli of the source tree, else the installed cantilog-cli), TODAY=dd/mm/yyyy
+# the day the dates count from (default today). Installed as
+# /usr/share/cantilog/esempio/make_sample.sh.
+# A folder that already holds archives is left untouched.
 set -euo pipefail
 if [ $# -ne 1 ]; then
   echo "uso: [CLI=cantilog-cli] $0 CARTELLA" >&2
@@ -12,6 +16,7 @@ fi
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 cli="${CLI:-$root/build/cantilog-cli}"
+[ -n "${CLI:-}" ] || [ -x "$cli" ] || cli="$(command -v cantilog-cli || echo cantilog-cli)"
 dir="$1"
 data="$here/sample_data.py"
 if [ ! -x "$cli" ]; then
@@ -29,10 +34,11 @@ if [ ${#existing[@]} -gt 0 ]; then
   exit 1
 fi
 mkdir -p "$dir"
-today="$(date +%d/%m/%Y)"
+today="${TODAY:-$(date +%d/%m/%Y)}"
 run() { "$cli" --folder "$dir" --today "$today" "$@"; }
 
-[ -e "$dir/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
+# An installed cantilog-cli gives a new folder its password store itself.
+[ -e "$dir/unins000.dll" ] || [ ! -e "$root/assets/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
 python3 "$data" ini "$dir"
 python3 "$data" attachments "$dir"
 name="$(python3 "$data" name "$dir")"
@@ -47,5 +53,11 @@ printf '%s\n' \
   "I lavori sono consegnati all'impresa; l'area di cantiere è libera da persone e cose." \
   "Il direttore dei lavori: Ing. Paolo Bertolini" \
   | run pdf list "Verbale di consegna dei lavori" "$dir/Documenti_Allegati/Verbale_consegna_lavori.pdf" >/dev/null
+# Every page printed, hence sealed, as on site; then one page changed behind the program's back,
+# so that the journal's verification has something to show.
+printed="$(mktemp)"
+run pdf journal "$name" all "$printed" >/dev/null
+rm -f "$printed"
+python3 "$data" alter "$dir"
 count() { run dump "$1" | python3 -c "import json, sys; print(len(json.load(sys.stdin)))"; }
 echo "Cartella di esempio pronta: $dir (Cantilog \"$name\", $(count equipment) attrezzature, $(count workers) lavoratori)"

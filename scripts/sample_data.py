@@ -5,6 +5,7 @@ the title page settings "Cantilog.ini" (Windows-1252) and the attached documents
     sample_data.py journal|equipment|workers TODAY   prints the JSON array on standard output
     sample_data.py ini DIR                           writes DIR/Cantilog.ini
     sample_data.py attachments DIR                   writes the documents into DIR/Documenti_Allegati
+    sample_data.py alter DIR                         changes a printed page behind the program's back
 
 TODAY is dd/mm/yyyy: every date is counted from it, so the summaries of revisions and contracts
 always list some records.
@@ -103,12 +104,32 @@ def fmt(day):
     return day.strftime("%d/%m/%Y")
 
 
+def easter(year):
+    """Easter Sunday of the Gregorian calendar (the anonymous algorithm)."""
+    a, b, c = year % 19, year // 100, year % 100
+    d, e = divmod(b, 4)
+    g = (8 * b + 13) // 25
+    h = (19 * a + b - d - g + 15) % 30
+    i, k = divmod(c, 4)
+    l = (32 + 2 * e + 2 * i - h - k) % 7
+    m = (a + 11 * h + 22 * l) // 451
+    month, day = divmod(h + l - 7 * m + 114, 31)
+    return datetime.date(year, month, day + 1)
+
+
+def is_holiday(day):
+    """The national public holidays of Italy."""
+    fixed = {(1, 1), (6, 1), (25, 4), (1, 5), (2, 6), (15, 8), (1, 11), (8, 12), (25, 12), (26, 12)}
+    return (day.day, day.month) in fixed or day == easter(day.year) + datetime.timedelta(days=1)
+
+
 def working_days(today, count):
-    """The last `count` working days (Monday to Friday) up to yesterday, oldest first."""
+    """The last `count` working days (Monday to Friday, public holidays left out) up to yesterday,
+    oldest first."""
     days = []
     day = today - datetime.timedelta(days=1)
     while len(days) < count:
-        if day.weekday() < 5:
+        if day.weekday() < 5 and not is_holiday(day):
             days.append(day)
         day -= datetime.timedelta(days=1)
     return list(reversed(days))
@@ -140,6 +161,56 @@ def journal(today):
                          "Desc01": "Fotografia della tubazione dismessa rinvenuta nello scavo"})
         pages.append(page)
     return pages
+
+
+# Values of a character of a fiscal code in an odd and in an even position (a digit counts as the
+# letter in its place); the check letter of an Italian bank account (CIN) uses the same tables.
+ODD = [1, 0, 5, 7, 9, 13, 15, 17, 19, 21, 2, 4, 18, 20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23]
+MONTHS = "ABCDEHLMPRST"
+
+
+def check_letter(text):
+    total = 0
+    for i, c in enumerate(text):
+        n = ord(c) - (ord("0") if c.isdigit() else ord("A"))
+        total += ODD[n] if i % 2 == 0 else n
+    return chr(ord("A") + total % 26)
+
+
+def name_part(text, first_name):
+    """The three letters of a surname or a first name."""
+    letters = [c for c in text.upper() if "A" <= c <= "Z"]
+    consonants = [c for c in letters if c not in "AEIOU"]
+    vowels = [c for c in letters if c in "AEIOU"]
+    if first_name and len(consonants) > 3:
+        consonants = [consonants[0], consonants[2], consonants[3]]
+    return "".join(consonants + vowels + ["X"] * 3)[:3]
+
+
+def fiscal_code(surname, name, sex, birth, town_code):
+    day, month, year = (int(p) for p in birth.split("/"))
+    first15 = "%s%s%02d%s%02d%s" % (name_part(surname, False), name_part(name, True), year % 100,
+                                    MONTHS[month - 1], day + (40 if sex == "F" else 0), town_code)
+    return first15 + check_letter(first15)
+
+
+def vat_number(serial, office):
+    """An Italian VAT number: seven digits of the taxpayer, three of the office, the Luhn digit."""
+    digits = "%07d%s" % (serial, office)
+    total = 0
+    for i, c in enumerate(digits):
+        n = int(c)
+        if i % 2:
+            n = n * 2 - 9 if n > 4 else n * 2
+        total += n
+    return digits + str((10 - total % 10) % 10)
+
+
+def iban(abi, cab, account):
+    bban = "%s%s%012d" % (abi, cab, account)
+    bban = check_letter(bban) + bban
+    number = int("".join(str(int(c, 36)) for c in bban + "IT00"))
+    return "IT%02d%s" % (98 - number % 97, bban)
 
 
 def equipment(today):
@@ -203,51 +274,59 @@ def workers(today):
     def d(days):
         return fmt(today + datetime.timedelta(days=days))
 
-    # (surname, name, fiscal code, sex, birth, town, prov, job, category, level, contract,
-    #  hired (days ago), next expiry (days from today), notice)
+    # (surname, name, sex, birth, town, town code, prov, job, category, level, contract,
+    #  hired (days ago), next expiry (days from today), notice, married, VAT office)
     people = [
-        ("Ferrari", "Luca", "FRRLCU75C12H223K", "M", "12/03/1975", "Reggio nell'Emilia", "RE", "Capocantiere",
-         "Operaio", "5° livello", "Tempo indeterminato", 6200, 320, 30),
-        ("Rossi", "Marco", "RSSMRC82L05F463S", "M", "05/07/1982", "Montecchio Emilia", "RE", "Muratore",
-         "Operaio", "3° livello", "Tempo determinato", 400, 12, 30),
-        ("Bianchi", "Andrea", "BNCNDR90A21G337U", "M", "21/01/1990", "Parma", "PR", "Muratore",
-         "Operaio", "2° livello", "Tempo determinato", 200, -6, 15),
-        ("Colombo", "Davide", "CLMDVD88E14E897T", "M", "14/05/1988", "Mantova", "MN", "Escavatorista",
-         "Operaio", "3° livello", "Tempo indeterminato", 2900, 200, 30),
-        ("Ricci", "Stefano", "RCCSFN79S30C219B", "M", "30/11/1979", "Castelnovo ne' Monti", "RE", "Manovale",
-         "Operaio", "1° livello", "Tempo determinato", 150, 25, 30),
-        ("Marino", "Giuseppe", "MRNGPP71P08F839Y", "M", "08/09/1971", "Napoli", "NA", "Carpentiere",
-         "Operaio", "3° livello", "Tempo indeterminato", 5100, 410, 30),
-        ("Greco", "Antonio", "GRCNTN85T17D086L", "M", "17/12/1985", "Cosenza", "CS", "Intonacatore",
-         "Operaio", "2° livello", "Apprendistato", 700, 40, 60),
-        ("Esposito", "Ciro", "SPSCRI80H02F839P", "M", "02/06/1980", "Napoli", "NA", "Elettricista",
-         "Operaio", "4° livello", "Tempo indeterminato", 3300, 95, 30),
-        ("Fontanesi", "Giulia", "FNTGLI92M45H223D", "F", "05/08/1992", "Reggio nell'Emilia", "RE",
-         "Geometra di cantiere", "Impiegato", "5° livello", "Tempo indeterminato", 1500, 150, 30),
-        ("Benassi", "Sara", "BNSSRA87D50C573W", "F", "10/04/1987", "Cesena", "FC", "Impiegata amministrativa",
-         "Impiegato", "4° livello", "Part-time", 2100, 8, 20),
-        ("Zanichelli", "Matteo", "ZNCMTT95R19A944H", "M", "19/10/1995", "Bologna", "BO", "Gruista",
-         "Operaio", "3° livello", "Tempo determinato", 300, 75, 30),
-        ("Popescu", "Ion", "PPSNIO83B11Z129R", "M", "11/02/1983", "Romania", "EE", "Manovale",
-         "Operaio", "1° livello", "Tempo determinato", 90, -2, 15),
+        ("Ferrari", "Luca", "M", "12/03/1975", "Reggio nell'Emilia", "H223", "RE", "Capocantiere",
+         "Operaio", "5° livello", "Tempo indeterminato", 6200, 320, 30, True, None),
+        ("Rossi", "Marco", "M", "05/07/1982", "Montecchio Emilia", "F463", "RE", "Muratore",
+         "Operaio", "3° livello", "Tempo determinato", 400, 12, 30, False, None),
+        ("Bianchi", "Andrea", "M", "21/01/1990", "Parma", "G337", "PR", "Muratore",
+         "Operaio", "2° livello", "Tempo determinato", 200, -6, 15, False, None),
+        ("Colombo", "Davide", "M", "14/05/1988", "Mantova", "E897", "MN", "Escavatorista",
+         "Operaio", "3° livello", "Tempo indeterminato", 2900, 200, 30, True, None),
+        ("Ricci", "Stefano", "M", "30/11/1979", "Castelnovo ne' Monti", "C219", "RE", "Manovale",
+         "Operaio", "1° livello", "Tempo determinato", 150, 25, 30, False, None),
+        ("Marino", "Giuseppe", "M", "08/09/1971", "Napoli", "F839", "NA", "Carpentiere",
+         "Operaio", "3° livello", "Tempo indeterminato", 5100, 410, 30, True, None),
+        ("Greco", "Antonio", "M", "17/12/1985", "Cosenza", "D086", "CS", "Intonacatore",
+         "Operaio", "2° livello", "Apprendistato", 700, 40, 60, False, None),
+        ("Esposito", "Ciro", "M", "02/06/1980", "Napoli", "F839", "NA", "Elettricista",
+         "Lavoratore autonomo", "-", "Contratto d'opera", 3300, 95, 30, True, "063"),
+        ("Fontanesi", "Giulia", "F", "05/08/1992", "Reggio nell'Emilia", "H223", "RE",
+         "Geometra di cantiere", "Impiegato", "5° livello", "Tempo indeterminato", 1500, 150, 30, False, None),
+        ("Benassi", "Sara", "F", "10/04/1987", "Cesena", "C573", "FC", "Impiegata amministrativa",
+         "Impiegato", "4° livello", "Part-time", 2100, 8, 20, True, None),
+        ("Zanichelli", "Matteo", "M", "19/10/1995", "Bologna", "A944", "BO", "Gruista",
+         "Operaio", "3° livello", "Tempo determinato", 300, 75, 30, False, None),
+        ("Popescu", "Ion", "M", "11/02/1983", "Romania", "Z129", "EE", "Manovale",
+         "Operaio", "1° livello", "Tempo determinato", 90, -2, 15, True, None),
     ]
-    streets = ["Via Emilia 45", "Via Garibaldi 8", "Viale Mazzini 112", "Via Matteotti 3", "Piazza Libertà 19",
-               "Via dei Mille 27"]
+    # One home each: (street, postcode, town, province).
+    homes = [
+        ("Via Emilia 45", "42024", "Castelnuovo di Sotto"), ("Via Garibaldi 8", "42027", "Montecchio Emilia"),
+        ("Viale Mazzini 112", "42024", "Castelnuovo di Sotto"), ("Via Matteotti 3", "42028", "Poviglio"),
+        ("Piazza Libertà 19", "42023", "Cadelbosco di Sopra"), ("Via dei Mille 27", "42024", "Castelnuovo di Sotto"),
+        ("Via Cavour 14", "42016", "Guastalla"), ("Via XXV Aprile 6", "42044", "Gualtieri"),
+        ("Via Roma 51", "42122", "Reggio nell'Emilia"), ("Via Gramsci 30", "42017", "Novellara"),
+        ("Via Togliatti 2", "42022", "Boretto"), ("Via Venezia 9", "42041", "Brescello"),
+    ]
     records = []
-    for n, (surname, name, cf, sex, birth, town, prov, job, cat, level, contract, hired, expiry,
-            notice) in enumerate(people):
+    for n, (surname, name, sex, birth, town, town_code, prov, job, cat, level, contract, hired, expiry,
+            notice, married, vat_office) in enumerate(people):
         mobile = "3%02d %07d" % (20 + 7 * n % 80, 4512300 + 8191 * n)
         pay = 1650 + 90 * n
         record = {
-            "Cognome": surname, "Nome": name, "CodFisc": cf, "Sesso": sex, "DataNasc": birth,
-            "ComuneNasc": town, "ProvNasc": prov,
-            "Indirizzo": streets[n % len(streets)], "Cap": "42024", "ComuneRes": "Castelnuovo di Sotto",
-            "ProvRes": "RE", "Stato": "Coniugato" if n % 3 == 0 else "Celibe" if sex == "M" else "Nubile",
+            "Cognome": surname, "Nome": name, "CodFisc": fiscal_code(surname, name, sex, birth, town_code),
+            "Sesso": sex, "DataNasc": birth, "ComuneNasc": town, "ProvNasc": prov,
+            "Iva": vat_number(1480273 + 5113 * n, vat_office) if vat_office else "",
+            "Indirizzo": homes[n][0], "Cap": homes[n][1], "ComuneRes": homes[n][2], "ProvRes": "RE",
+            "Stato": ("Coniugato" if married else "Celibe") if sex == "M" else ("Coniugata" if married else "Nubile"),
             "Familiari": "Dal lunedì al venerdì, 7:30 - 16:30", "Recapito": mobile, "TelCel": mobile,
             "Email": "%s.%s@edilferrari.it" % (name.lower(), surname.lower()),
             "Qualifiche": job, "Professione": "Corso sicurezza 16 ore; primo soccorso" if n % 2 else "Corso sicurezza 16 ore",
-            "Iban": "IT60X0542811101000000%06d" % (123456 + 1111 * n), "Intestatario": "%s %s" % (name, surname),
-            "Banca": "Banca Popolare dell'Emilia", "Prodotti": "Casco, scarpe antinfortunistiche, guanti, imbracatura",
+            "Iban": iban("05387", "66280", 4130257 + 70913 * n), "Intestatario": "%s %s" % (name, surname),
+            "Banca": "BPER Banca", "Prodotti": "Casco, scarpe antinfortunistiche, guanti, imbracatura",
             "Pagamento": "Bonifico mensile", "Note": "",
             "TipoDoc": "Carta d'identità", "NumDoc": "CA%05d%s" % (10000 + 731 * n, "AB"[n % 2]),
             "EnteRil": "Comune di " + ("Castelnuovo di Sotto" if n % 2 else town),
@@ -260,6 +339,25 @@ def workers(today):
             record.update({"File01": "Contratto_Rossi_Marco.txt", "Desc01": "Contratto di lavoro a tempo determinato"})
         records.append(record)
     return records
+
+
+# The page changed after it was printed, and the change: the depth of the excavation, as someone
+# editing the archive with another program would do it.
+ALTERED_PAGE = 12
+ALTERED_FROM, ALTERED_TO = "profondità 1,20 m", "profondità 1,50 m"
+JOURNAL_RECORD = 12179
+
+
+def alter(folder):
+    path = folder / (JOURNAL + ".cnt")
+    data = bytearray(path.read_bytes())
+    start = (ALTERED_PAGE - 1) * JOURNAL_RECORD
+    record = bytes(data[start:start + JOURNAL_RECORD])
+    old, new = ALTERED_FROM.encode("cp1252"), ALTERED_TO.encode("cp1252")
+    if old not in record:
+        raise SystemExit("page %d does not hold %r" % (ALTERED_PAGE, ALTERED_FROM))
+    data[start:start + JOURNAL_RECORD] = record.replace(old, new)
+    path.write_bytes(bytes(data))
 
 
 def write_ini(folder):
@@ -312,6 +410,8 @@ def main():
         write_ini(pathlib.Path(arg))
     elif what == "attachments":
         write_attachments(pathlib.Path(arg))
+    elif what == "alter":
+        alter(pathlib.Path(arg))
     elif what == "name":
         print(JOURNAL)
     else:

@@ -71,7 +71,7 @@ bool run(const QString &archivePath, const RecordLayout &layout, QList<Problem> 
                               .arg(size)
                               .arg(layout.recordSize())
                               .arg(size % layout.recordSize())});
-    if (RecordRollback::exists(archivePath))
+    if (RecordRollback::pending(archivePath))
         problems->append({0, QStringLiteral("ripristino"),
                           QStringLiteral("una riscrittura interrotta attende il ripristino dal file ") +
                               QFileInfo(RecordRollback::pathFor(archivePath)).fileName()});

@@ -93,7 +93,7 @@ bool ArchiveFile::lockForReading(qint64 start, qint64 length)
     if (!FileIo::lock(m_fd, F_RDLCK, start, length))
         return false;
     // A rollback file seen under the shared lock belongs to no live writer of these bytes.
-    if (!m_writable || !RecordRollback::exists(m_path))
+    if (!m_writable || !RecordRollback::pending(m_path))
         return true;
     FileIo::lock(m_fd, F_UNLCK, start, length);
     {

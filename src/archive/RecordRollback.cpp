@@ -45,10 +45,16 @@ bool isMixOf(const QByteArray &current, const QByteArray &oldBytes, const QByteA
 
 QString pathFor(const QString &archivePath) { return archivePath + QStringLiteral(".rollback"); }
 
-bool exists(const QString &archivePath)
+bool pending(const QString &archivePath)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pathFor(archivePath)).constData(), &st) == 0;
+    const int fd = RegularFile::open(pathFor(archivePath), O_RDONLY);
+    if (fd < 0)
+        return false;
+    char magic[sizeof kMagic];
+    const bool marked = FileIo::readUpTo(fd, magic, sizeof magic, 0) == qint64(sizeof magic) &&
+        std::memcmp(magic, kMagic, sizeof kMagic) == 0;
+    ::close(fd);
+    return marked;
 }
 
 bool prepare(const QString &archivePath, qint64 offset, const QByteArray &oldBytes, const QByteArray &newBytes)
@@ -61,28 +67,40 @@ bool prepare(const QString &archivePath, qint64 offset, const QByteArray &oldByt
     content += newBytes;
     content += hashOf(content);
 
+    // The file is kept between rewrites and overwritten in place: syncing its data then needs
+    // no journal commit of the file system, which keeps an update fast.
     const QByteArray name = QFile::encodeName(pathFor(archivePath));
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-        FileIo::writeAll(fd, content.constData(), content.size(), 0) && FileIo::dataSync(fd);
-    const int error = errno;
-    ::close(fd);
-    ok = ok && FileIo::syncFolderOf(name.constData());
-    if (!ok) {
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const bool created = ok && st.st_size == 0;
+    ok = ok && FileIo::writeAll(fd, content.constData(), content.size(), 0) &&
+        (st.st_size <= content.size() || ::ftruncate(fd, off_t(content.size())) == 0) && FileIo::dataSync(fd);
+    int error = errno;
+    ok = ok && (!created || FileIo::syncFolderOf(name.constData()));
+    if (!ok && error == 0)
+        error = errno;
+    if (!ok && created)
         ::unlink(name.constData());
+    else if (!ok)
+        FileIo::writeAll(fd, QByteArray(sizeof kMagic, '\0').constData(), sizeof kMagic, 0);
+    ::close(fd);
+    if (!ok)
         errno = error ? error : EIO;
-    }
     return ok;
 }
 
 void finish(const QString &archivePath)
 {
-    // No folder sync: should the removal be lost, the record on disk equals the new version
-    // and recovery leaves it.
-    ::unlink(QFile::encodeName(pathFor(archivePath)).constData());
+    // The mark is wiped without a sync: should the wipe be lost, the record on disk equals the
+    // new version, and recovery leaves it.
+    const int fd = RegularFile::open(pathFor(archivePath), O_WRONLY);
+    if (fd < 0)
+        return;
+    FileIo::writeAll(fd, QByteArray(sizeof kMagic, '\0').constData(), sizeof kMagic, 0);
+    ::close(fd);
 }
 
 bool recover(const QString &archivePath, int fd)
@@ -93,6 +111,8 @@ bool recover(const QString &archivePath, int fd)
         return true;
     if (read != RegularFile::Read::Done)
         return false;
+    if (content.size() < qsizetype(sizeof kMagic) || std::memcmp(content.constData(), kMagic, sizeof kMagic) != 0)
+        return true; // nothing pending
     const qint64 size = content.size() >= kHeaderBytes ? qFromLittleEndian<quint32>(content.constData() + 16) : -1;
     const bool whole = size > 0 && content.size() == kHeaderBytes + 2 * size + kHashBytes &&
         std::memcmp(content.constData(), kMagic, sizeof kMagic) == 0 &&

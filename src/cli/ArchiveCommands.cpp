@@ -5,6 +5,7 @@
 #include "archive/Archives.h"
 #include "archive/Record.h"
 #include "archive/RecordStore.h"
+#include "foundation/Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,8 +140,9 @@ int checkArchive(const RecordLayout &layout, const QString &path, Io &io)
     QList<ArchiveCheck::Problem> problems;
     if (!ArchiveCheck::run(path, layout, &problems))
         return accessFailure(io);
+    // Tabs separate the three parts; each part stays on its line.
     for (const ArchiveCheck::Problem &p : problems)
-        printListLine(io.out, QString::number(p.position) + QLatin1Char('\t') + p.field + QLatin1Char('\t') + p.what);
+        io.out << p.position << '\t' << Text::blankControls(p.field) << '\t' << Text::blankControls(p.what) << '\n';
     io.out << (problems.size() == 1 ? QStringLiteral("1 problema") : QStringLiteral("%1 problemi").arg(problems.size()))
            << '\n';
     io.out.flush();

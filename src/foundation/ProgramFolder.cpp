@@ -13,7 +13,15 @@ QString &folder()
     return f;
 }
 
+// The installation's share/cantilog/ of the folder last prepared, empty for a copy run from its own folder.
+QString &starterFolder()
+{
+    static QString f;
+    return f;
+}
+
 const char kStoreName[] = "unins000.dll";
+const char kGuideName[] = "Guida.pdf";
 } // namespace
 
 namespace ProgramFolder {
@@ -31,6 +39,7 @@ void set(const QString &dir)
     if (!p.endsWith(QLatin1Char('/')))
         p += QLatin1Char('/');
     folder() = p;
+    starterFolder().clear();
 }
 
 bool isSet() { return !folder().isEmpty(); }
@@ -75,6 +84,7 @@ Location locateForProcess(const QString &folderOption)
 bool prepare(const Location &location)
 {
     set(location.folder);
+    starterFolder() = location.starterFiles;
     if (location.starterFiles.isEmpty())
         return true;
     const QDir target(path());
@@ -92,6 +102,14 @@ bool prepare(const Location &location)
 QString cannotPrepareMessage(const Location &location)
 {
     return QStringLiteral("Impossibile creare la cartella del programma:\r\n") + QDir(location.folder).absolutePath();
+}
+
+QString guide()
+{
+    const QString installed = starterFolder() + QLatin1String(kGuideName);
+    if (!starterFolder().isEmpty() && QFileInfo::exists(installed))
+        return installed;
+    return file(QLatin1String(kGuideName));
 }
 
 } // namespace ProgramFolder

@@ -26,4 +26,8 @@ Location locateForProcess(const QString &folderOption);
 // over a file already there. Sets the folder; false when it or a starter file cannot be made.
 bool prepare(const Location &location);
 QString cannotPrepareMessage(const Location &location);
+// The user guide the help screen opens: an installed copy opens the one of its installation, so
+// that after an upgrade the guide matches the program; a copy run from its own folder opens the
+// folder's "Guida.pdf".
+QString guide();
 } // namespace ProgramFolder

@@ -17,7 +17,7 @@ int open(const QString &path, int flags)
     // O_NONBLOCK: opening a FIFO without a writer would wait forever.
     int fd;
     do {
-        fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        fd = ::open(name.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;

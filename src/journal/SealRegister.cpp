@@ -1,5 +1,7 @@
 #include "journal/SealRegister.h"
 
+#include "foundation/FileFailure.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
@@ -260,8 +262,16 @@ bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> 
             previous = sha256Hex(line);
             out += line + '\n';
         }
-        if (!added.isEmpty())
+        if (!added.isEmpty()) {
             ok = writeAll(fd, out) && ::fdatasync(fd) == 0 && (!created || syncFolderOf(registerPath));
+            if (!ok) {
+                // A failed append (a full disk) leaves the register as it was.
+                FileFailure::note(errno);
+                while (::ftruncate(fd, off_t(bytes.size())) != 0 && errno == EINTR) {}
+                if (created)
+                    ::unlink(QFile::encodeName(registerPath).constData());
+            }
+        }
     }
     lockWhole(fd, F_UNLCK);
     ::close(fd);

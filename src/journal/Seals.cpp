@@ -3,6 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/ListLines.h"
 #include "archive/Record.h"
+#include "foundation/FileFailure.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -259,9 +260,10 @@ bool passed(const Verification &v)
 
 QString registerFailureMessage()
 {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere al registro dei sigilli del "
-                          "Cantilog.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: il sistema non permette di accedere al registro dei sigilli del "
+                       "Cantilog.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
+                       "installazione del programma."));
 }
 
 } // namespace Seals

@@ -586,6 +586,9 @@ void TestArchive::installedFolderStartsWithTheStarterFiles()
     QCOMPARE(tree.root.read(QStringLiteral("casa/Cantilog/unins000.dll")), QByteArray("[Accesso]\nValore=00\n"));
     QCOMPARE(tree.root.read(QStringLiteral("casa/Cantilog/Guida.pdf")), QByteArray("%PDF guida"));
     QVERIFY(QFileInfo(ProgramFolder::attachmentsFolder()).isDir());
+    // The help opens the installed guide, not the copy an older version left in the folder.
+    tree.root.write(QStringLiteral("casa/Cantilog/Guida.pdf"), "%PDF guida vecchia");
+    QCOMPARE(ProgramFolder::guide(), tree.at(QStringLiteral("usr/share/cantilog/Guida.pdf")));
 
     // A folder in use keeps its own files: only what it lacks is added.
     tree.root.write(QStringLiteral("casa/Cantilog/unins000.dll"), "[Accesso]\nValore=4A4B\n");
@@ -599,6 +602,7 @@ void TestArchive::installedFolderStartsWithTheStarterFiles()
         ProgramFolder::locate(tree.at(QStringLiteral("chiavetta")), tree.at(QStringLiteral("nuova")), QString(), home);
     QVERIFY(ProgramFolder::prepare(location));
     QVERIFY(!QFileInfo::exists(tree.at(QStringLiteral("nuova"))));
+    QCOMPARE(ProgramFolder::guide(), ProgramFolder::path() + QStringLiteral("Guida.pdf"));
 
     // A folder that cannot be made is reported.
     tree.root.write(QStringLiteral("file"), "x");

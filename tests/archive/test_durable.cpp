@@ -6,6 +6,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Attachments.h"
 #include "archive/Record.h"
+#include "archive/RecordRollback.h"
 #include "foundation/IniFile.h"
 #include "foundation/ProgramFolder.h"
 #include "journal/TitlePage.h"
@@ -177,6 +178,7 @@ private slots:
     void readersNeverSeeAHalfWrittenRecord();
     void rollbackOfADeadWriterIsApplied_data();
     void rollbackOfADeadWriterIsApplied();
+    void createdArchiveHasTheUsualPermissions();
 };
 
 void TestDurable::fullDiskChangesNothing_data()
@@ -370,8 +372,8 @@ void TestDurable::readOnlyFolderReadsAndRefusesWrites_data()
     QTest::newRow("summary contracts") << QStringList{"summary", "contracts"} << QByteArray() << 0 << "";
     QTest::newRow("total") << QStringList{"total"} << QByteArray() << 0 << "";
     QTest::newRow("check-archive") << QStringList{"check-archive", "equipment"} << QByteArray() << 0 << "0";
-    QTest::newRow("pdf journal elsewhere")
-        << QStringList{"pdf", "journal", "Ponte", "1", "#out.pdf"} << QByteArray() << 0 << "";
+    QTest::newRow("pdf equipment elsewhere")
+        << QStringList{"pdf", "equipment", "1", "#out.pdf"} << QByteArray() << 0 << "";
     QTest::newRow("append") << QStringList{"append", "equipment"} << QByteArray(R"([{"Codice": "X"}])") << 3
                             << "accedere all'archivio";
     QTest::newRow("update") << QStringList{"update", "workers", "1"} << QByteArray(R"({"Nome": "Bea"})") << 3
@@ -501,7 +503,7 @@ void TestDurable::killedWritersLeaveNoTornRecord()
             p.waitForFinished();
         }
         // What the killed writer left: a rollback file, or a fragment after the last record.
-        if (QFileInfo::exists(path + ".rollback") || QFileInfo(path).size() % layout.recordSize() != 0)
+        if (RecordRollback::pending(path) || QFileInfo(path).size() % layout.recordSize() != 0)
             ++interrupted;
         const CliRunner::Run dump = CliRunner::program(QStringList{"--folder", folder.path(), "dump"} + target);
         QCOMPARE(dump.status, 0);
@@ -601,7 +603,7 @@ void TestDurable::rollbackOfADeadWriterIsApplied()
     const CliRunner::Run first = CliRunner::program({"--folder", folder.path(), "update", "journal", "Ponte", "2"},
                                                     QJsonDocument(versionObject(layout, 'B')).toJson());
     QCOMPARE(first.status, 0);
-    QVERIFY(!QFileInfo::exists(path + ".rollback"));
+    QVERIFY(!RecordRollback::pending(path));
     // Rebuild the state of the crash: old bytes back, then part of the new bytes, and the
     // rollback file the writer had synced.
     QByteArray content = Fixtures::readFile(path);
@@ -623,12 +625,25 @@ void TestDurable::rollbackOfADeadWriterIsApplied()
     folder.write("Ponte.cnt.rollback", completeRollback ? prepared : prepared.left(prepared.size() / 2));
     const CliRunner::Run dump = CliRunner::program({"--folder", folder.path(), "dump", "journal", "Ponte"});
     QCOMPARE(dump.status, 0);
-    QVERIFY(!QFileInfo::exists(path + ".rollback"));
+    QVERIFY(!RecordRollback::pending(path));
     const QByteArray after = Fixtures::readFile(path).mid(offset, layout.recordSize());
     if (completeRollback)
         QCOMPARE(after, expected == 'A' ? oldRecord : newRecord);
     else
         QCOMPARE(after, torn); // no rollback was synced: the archive was never touched by that writer
+}
+
+// A missing archive is created with the permissions of any new file (0666 less the umask).
+void TestDurable::createdArchiveHasTheUsualPermissions()
+{
+    TestFolder folder;
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ArchiveFile file(folder.file("Attrezzature.pro"), Layouts::equipment().recordSize());
+    QVERIFY(file.open());
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(folder.file("Attrezzature.pro")).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), int(0666 & ~mask));
 }
 
 QTEST_GUILESS_MAIN(TestDurable)

@@ -30,12 +30,18 @@ QString upper(const QString &text) { return Text::upperAscii(text); }
 QString trimmed(const QString &text) { return Text::trimBlanks(text); }
 
 constexpr FieldRule kEquipmentRules[] = {
-    {"Euro", FieldRule::Fixed, "0,00", &amountStub},
-    {"Preavviso", FieldRule::Fixed, "0", &zeroIfEmpty},
-    {"DataSca", FieldRule::Today},
-    {"Tipologia", FieldRule::Keep},
-    {"Marca", FieldRule::Empty, nullptr, nullptr, &upper, &trimmed},
+    {equipmentField("Euro"), &amountStub},
+    {equipmentField("Preavviso"), &zeroIfEmpty},
+    {equipmentField("Marca"), nullptr, &upper, &trimmed},
 };
+
+constexpr BlankField kEquipmentBlank[] = {
+    {equipmentField("Euro"), BlankField::Fixed, "0,00"},
+    {equipmentField("Preavviso"), BlankField::Fixed, "0"},
+    {equipmentField("DataSca"), BlankField::Today},
+    {equipmentField("Tipologia"), BlankField::Keep},
+};
+const RecordRules kEquipmentRecord{&Layouts::equipment, kEquipmentBlank, {}};
 
 } // namespace
 
@@ -180,6 +186,7 @@ void TestEditorKit::blankRecordDefaults()
 {
     StandInEditor::Options options;
     options.rules = kEquipmentRules;
+    options.record = &kEquipmentRecord;
     StandInEditor editor(Layouts::equipment(), QString(), MessageKind::Error, options);
     for (const char *field : {"Codice", "Tipologia", "Euro", "Preavviso", "DataSca", "Note"})
         editor.set(QLatin1String(field), QStringLiteral("vecchio"));
@@ -232,6 +239,7 @@ void TestEditorKit::hooksOnLeaveLoadAndStore()
 {
     StandInEditor::Options options;
     options.rules = kEquipmentRules;
+    options.record = &kEquipmentRecord;
     StandInEditor editor(Layouts::equipment(), QString(), MessageKind::Error, options);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));

@@ -60,6 +60,7 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
     rules.callerKey = options.callerKey;
     rules.saveFailure = saveFailure;
     rules.fields = options.rules;
+    rules.record = options.record;
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 

@@ -16,6 +16,7 @@ public:
     struct Options {
         QHash<QString, Input> input; // record field -> its input rule
         std::span<const FieldRule> rules;
+        const RecordRules *record = nullptr;
         std::span<const EnterStep> enterOrder;
         const char *callerKey = "giornale";
     };

@@ -50,7 +50,7 @@ QStringList filterTexts(const Fields &filters)
 // Editor texts of a record that passes Save, with some fields replaced.
 Record editorTexts(const Fields &changes)
 {
-    Record r = WorkerRecord::blank(QDate(2024, 6, 10));
+    Record r = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), QDate(2024, 6, 10));
     r.setValue("Cognome", "Rossi");
     r.setValue("Nome", "Mario");
     r.setValue("Codice", "Muratore");
@@ -130,8 +130,8 @@ void TestWorkers::saveChecks_data()
     QTest::addColumn<QString>("focus"); // empty: Save passes; "-": the focus stays
     QTest::addColumn<QString>("begins");
     QTest::addColumn<int>("kind");
-    const int warning = WorkerRecord::SaveFailure::Warning;
-    const int plain = WorkerRecord::SaveFailure::PlainMessage;
+    const int warning = SaveProblem::Warning;
+    const int plain = SaveProblem::Plain;
     const QString missing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 
     // Each row breaks every check from its own on, so that only the order picks the message.
@@ -176,31 +176,32 @@ void TestWorkers::saveChecks()
     QFETCH(QString, focus);
     QFETCH(QString, begins);
     QFETCH(int, kind);
-    const std::optional<WorkerRecord::SaveFailure> failure = WorkerRecord::checkSave(editorTexts(changes));
+    const std::optional<SaveProblem> failure = WorkerRecord::rules().checkSave(editorTexts(changes));
     QCOMPARE(failure.has_value(), !focus.isEmpty());
     if (!failure)
         return;
     QVERIFY2(failure->message.startsWith(begins), qPrintable(failure->message));
     QCOMPARE(int(failure->kind), kind);
-    QCOMPARE(failure->focus ? QString::fromLatin1(failure->focus) : QStringLiteral("-"), focus);
+    QCOMPARE(failure->focus.index >= 0 ? QStringLiteral("txt") + Layouts::workers().fieldName(failure->focus.index)
+                                       : QStringLiteral("-"),
+             focus);
 }
 
 void TestWorkers::saveDateMessagesCarryTheTypedText()
 {
     // The whole message: the text without its blanks, the LF CR LF CR break, the second sentence.
-    std::optional<WorkerRecord::SaveFailure> f =
-        WorkerRecord::checkSave(editorTexts({{"Decorrenza", "  31/02/2024 "}}));
+    std::optional<SaveProblem> f = WorkerRecord::rules().checkSave(editorTexts({{"Decorrenza", "  31/02/2024 "}}));
     QVERIFY(f);
     QCOMPARE(f->message,
              QStringLiteral("Attenzione: la data di decorrenza del contratto 31/02/2024 non esiste.\n\r\n\r"
                             "Per poter salvare la scheda è necessario indicare una data valida nel "
                             "formato gg/mm/aaaa."));
     // A typed text holding a placeholder is shown as typed.
-    f = WorkerRecord::checkSave(editorTexts({{"Scadenza", "%2 %1"}}));
+    f = WorkerRecord::rules().checkSave(editorTexts({{"Scadenza", "%2 %1"}}));
     QVERIFY(f);
     QVERIFY(f->message.startsWith(QStringLiteral("Attenzione: la data di scadenza del contratto %2 %1 non esiste.")));
 
-    f = WorkerRecord::checkSave(editorTexts({{"Decorrenza", " 2/3/2024"}, {"Scadenza", "01/03/2024 "}}));
+    f = WorkerRecord::rules().checkSave(editorTexts({{"Decorrenza", " 2/3/2024"}, {"Scadenza", "01/03/2024 "}}));
     QVERIFY(f);
     QCOMPARE(f->message,
              QStringLiteral("Attenzione: la data di scadenza del contratto (01/03/2024) non può essere "
@@ -390,11 +391,11 @@ void TestWorkers::blankRecordIsDueTheDayItIsSaved()
 {
     // The dates that a new record proposes pass Save and list the worker the same day.
     const QDate today(2024, 2, 29);
-    Record r = WorkerRecord::blank(today);
+    Record r = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), today);
     r.setValue("Cognome", "Rossi");
     r.setValue("Nome", "Ada");
     r.setValue("Codice", "Muratore");
-    QVERIFY(!WorkerRecord::checkSave(r));
+    QVERIFY(!WorkerRecord::rules().checkSave(r));
     const QByteArray stored = r.encode();
     QVERIFY(ContractSummary::pick(stored.constData(), today));
     QVERIFY(!ContractSummary::pick(stored.constData(), today.addDays(-1)));
@@ -510,7 +511,8 @@ void TestWorkers::cardLayoutPlacesTheRows()
 {
     Report::Report report(WorkerCard::layout());
     QCOMPARE(report.name(), "Scheda Lavoratore");
-    WorkerCard::fill(report, WorkerRecord::blank(QDate(2024, 6, 10)), QDate(2024, 6, 10), QTime(14, 5, 9));
+    WorkerCard::fill(report, WorkerRecord::rules().blankRecord(Record(Layouts::workers()), QDate(2024, 6, 10)),
+                     QDate(2024, 6, 10), QTime(14, 5, 9));
     report.prepare(QStringLiteral("10/06/2024"));
     const Report::PreparedReport &p = report.prepared();
     QCOMPARE(p.pages.size(), 1);
@@ -546,7 +548,7 @@ void TestWorkers::cardLayoutPlacesTheRows()
 void TestWorkers::cardFillsTheEditorTexts()
 {
     Report::Report report(WorkerCard::layout());
-    Record w = WorkerRecord::blank(QDate(2024, 6, 10));
+    Record w = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), QDate(2024, 6, 10));
     w.setValue("Cognome", " Rossi ");
     w.setValue("Nome", "Mario ");
     w.setValue("ComuneNasc", "Roma");

@@ -223,7 +223,8 @@ void TestWorkersScreens::registryDay()
     QCOMPARE(m_editor->panInfo->text(), QStringLiteral("Pronto per salvare una nuova scheda..."));
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), m_editor->txtCognome);
-    QCOMPARE(m_editor->browse->current().encode(), WorkerRecord::blank(Formats::today()).encode());
+    QCOMPARE(m_editor->browse->current().encode(),
+             WorkerRecord::rules().blankRecord(Record(Layouts::workers()), Formats::today()).encode());
 
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastKind(), QStringLiteral("warning"));

@@ -75,9 +75,8 @@ const BrowseEdit::Command *BrowseEdit::command(QAnyStringView button)
 
 const FieldRule *BrowseEdit::ruleOf(int field) const
 {
-    const QString name = m_rules.layout->fieldName(field);
     for (const FieldRule &rule : m_rules.fields)
-        if (name == QLatin1String(rule.field))
+        if (rule.field.index == field)
             return &rule;
     return nullptr;
 }
@@ -129,22 +128,15 @@ void BrowseEdit::show(const Record &record)
 // The record fields of a blank record; the attachment slots are emptied with them.
 void BrowseEdit::blank()
 {
+    const Record blank =
+        m_rules.record ? m_rules.record->blankRecord(current(), Formats::today()) : Record(*m_rules.layout);
     for (int i = 0; i < m_controls.size(); ++i) {
         QWidget *control = m_controls.at(i);
-        const FieldRule *rule = ruleOf(i);
-        switch (rule ? rule->blank : FieldRule::Empty) {
-        case FieldRule::Empty:
-            FieldAccess::clear(control);
-            break;
-        case FieldRule::Keep:
-            break;
-        case FieldRule::Today:
-            FieldAccess::setText(control, Formats::todayText());
-            break;
-        case FieldRule::Fixed:
-            FieldAccess::setText(control, QString::fromUtf8(rule->blankText));
-            break;
-        }
+        const QString text = blank.value(i);
+        if (text.isEmpty())
+            FieldAccess::clear(control); // a check box unticked, a combo edit with no entry chosen
+        else if (text != FieldAccess::text(control))
+            FieldAccess::setText(control, text);
     }
 }
 
@@ -196,16 +188,15 @@ void BrowseEdit::cmdDuplica()
 
 void BrowseEdit::cmdSalva()
 {
-    for (const MandatoryField &m : m_rules.mandatory) {
-        QWidget *control = m_screen->findChild<QWidget *>(QLatin1String(m.control));
-        if (control && Text::trimBlanks(FieldAccess::text(control)).isEmpty()) {
-            Modal::warning(m_screen, QString::fromUtf8(m.warning));
-            focusField(control);
+    if (m_rules.record) {
+        if (const std::optional<SaveProblem> problem = m_rules.record->checkSave(current())) {
+            Modal::message(m_screen, problem->kind == SaveProblem::Warning ? MessageKind::Warning : MessageKind::Plain,
+                           problem->message);
+            if (problem->focus.index >= 0)
+                focusField(m_controls.at(problem->focus.index));
             return;
         }
     }
-    if (m_rules.validate && !m_rules.validate())
-        return;
 
     const auto saveFailed = [this] { Modal::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
     const Record record = current();

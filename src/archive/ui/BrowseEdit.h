@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/Record.h"
+#include "archive/RecordRules.h"
 #include "archive/ui/AttachmentSlots.h"
 #include "foundation/ui/Dialogs.h"
 
@@ -10,26 +11,12 @@
 #include <functional>
 #include <span>
 
-// One mandatory field of an editor's Save, tested in table order.
-struct MandatoryField {
-    const char *control;
-    const char *warning;
-};
-
-// What one field of an editor does besides holding its text. Fields without a rule are emptied
-// by New and moved unchanged between the record and the control.
+// What one field of an editor's screen does besides holding its text. Fields without a rule are
+// moved unchanged between the record and the control.
 struct FieldRule {
-    enum Blank {
-        Empty, // emptied (a check box unticked, a combo edit with no entry chosen)
-        Keep,  // keeps what the screen shows
-        Today, // today's date, "dd/mm/yyyy"
-        Fixed, // `blankText`
-    };
     using Rewrite = QString (*)(const QString &);
 
-    const char *field; // record field
-    Blank blank = Empty;
-    const char *blankText = nullptr;
+    RecordField field;
     Rewrite onLeave = nullptr;     // rewrites the control's text when the field loses the focus
     Rewrite afterLoad = nullptr;   // the record's text on its way into the control
     Rewrite beforeStore = nullptr; // the control's text on its way into the record
@@ -44,10 +31,9 @@ struct EditorRules {
     bool duplicateOpensArchive = false;           // the equipment editor opens the archive
     const char *focusAfterNew = nullptr;
     const char *focusAfterDuplicate = nullptr;
-    std::span<const MandatoryField> mandatory;
+    // The blank record of New and the checks of Save; without them New empties every field.
+    const RecordRules *record = nullptr;
     std::span<const FieldRule> fields;
-    // Further checks after the mandatory fields; returns false (after its message) to stop Save.
-    std::function<bool()> validate;
     // Before a stored record is overwritten, with the bytes stored there and the new ones:
     // false (after its message or question) stops Save with nothing written.
     std::function<bool(qint64 position, const QByteArray &stored, const QByteArray &bytes)> beforeOverwrite;

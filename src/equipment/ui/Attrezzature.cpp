@@ -5,6 +5,7 @@
 #include "archive/ui/EditorKit.h"
 #include "equipment/EquipmentCard.h"
 #include "equipment/EquipmentHelp.h"
+#include "equipment/EquipmentRecord.h"
 #include "equipment/ui/ExpAttrezzature.h"
 #include "equipment/ui/Scadenze.h"
 #include "equipment/ui/Scadute.h"
@@ -151,27 +152,12 @@ constexpr EnterStep kEnterOrder[] = {
     {"txtPagamento", "txtNote"},           {"txtNote", "txtCodice"},
 };
 
-constexpr MandatoryField kMandatory[] = {
-    {"txtCodice", "Attenzione: per salvare la scheda è necessario indicare il codice attrezzatura."},
-    {"txtMarca", "Attenzione: per salvare la scheda è necessario indicare la marca e il modello dell'attrezzatura."},
-    {"txtDescrizione",
-     "Attenzione: per salvare la scheda è necessario indicare la descrizione dell'attrezzatura da "
-     "importare nel Cantilog."},
-    {"txtEuro", "Attenzione: per salvare la scheda è necessario indicare il valore in euro dell'attrezzatura."},
-    {"txtDataSca",
-     "Attenzione: per salvare la scheda è necessario indicare la data di scadenza della prossima "
-     "revisione."},
-    {"txtPreavviso",
-     "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso sulla data della "
-     "revisione."},
-};
-
 // Notice days left empty mean none.
 QString noticeDaysLeft(const QString &text) { return Text::trimBlanks(text).isEmpty() ? QStringLiteral("0") : text; }
 
 constexpr FieldRule kRules[] = {
-    {"Euro", FieldRule::Fixed, "0,00", &Amounts::normalise},
-    {"Preavviso", FieldRule::Fixed, "0", &noticeDaysLeft},
+    {equipmentField("Euro"), &Amounts::normalise},
+    {equipmentField("Preavviso"), &noticeDaysLeft},
 };
 
 } // namespace
@@ -214,7 +200,7 @@ TfrmAttrezzature::TfrmAttrezzature()
     rules.duplicateOpensArchive = true;
     rules.focusAfterNew = "txtCodice";
     rules.focusAfterDuplicate = "txtCodice";
-    rules.mandatory = kMandatory;
+    rules.record = &EquipmentRecord::rules();
     rules.fields = kRules;
     browse = kit.protocol(lblPosizione, std::move(rules));
 }

@@ -40,7 +40,4 @@ TfrmGuida::TfrmGuida(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(67
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfrmGuida::lnkWebClick()
-{
-    TMisc::Open(QLatin1Char('"') + ProgramFolder::path() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
-}
+void TfrmGuida::lnkWebClick() { TMisc::Open(QLatin1Char('"') + ProgramFolder::guide() + QLatin1Char('"')); }

@@ -13,6 +13,7 @@
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
+#include "journal/JournalRecord.h"
 #include "journal/PageEntries.h"
 #include "journal/Seals.h"
 #include "journal/ui/AnteprimaGiornale.h"
@@ -121,22 +122,6 @@ constexpr EnterStep kEnterOrder[] = {
     {"txtTotale", "txtAnnotazioni"}, {"txtDirettore", "txtResponsabile"}, {"txtResponsabile", "txtNumero"},
 };
 
-constexpr MandatoryField kMandatory[] = {
-    {"txtNumero", "Attenzione: per salvare la scheda è necessario indicare il numero del Cantilog."},
-    {"txtData", "Attenzione: per salvare la scheda è necessario indicare la data."},
-    {"txtCommittente", "Attenzione: per salvare la scheda è necessario indicare il Committente."},
-    {"txtImpresa", "Attenzione: per salvare la scheda è necessario indicare l'Impresa affidataria o esecutrice."},
-    {"txtOggetto", "Attenzione: per salvare la scheda è necessario indicare l'oggetto dei lavori."},
-    {"txtDirettore", "Attenzione: per salvare la scheda è necessario indicare il Direttore dei Lavori."},
-};
-
-// A new page repeats the journal-level fields and dates itself today; the day's fields start empty.
-constexpr FieldRule kRules[] = {
-    {"Numero", FieldRule::Keep},  {"Committente", FieldRule::Keep}, {"Impresa", FieldRule::Keep},
-    {"Oggetto", FieldRule::Keep}, {"Direttore", FieldRule::Keep},   {"Responsabile", FieldRule::Keep},
-    {"Data", FieldRule::Today},
-};
-
 } // namespace
 
 TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xDC, 0xE6, 0xF0), Qt::white)
@@ -173,8 +158,7 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
     rules.saveFailure = MessageKind::Plain;
     rules.focusAfterNew = "txtMeteo";
     rules.focusAfterDuplicate = "txtMeteo";
-    rules.mandatory = kMandatory;
-    rules.fields = kRules;
+    rules.record = &JournalRecord::rules();
     // A page printed and sealed is changed only after a question, and every change of a page
     // the seal register knows is recorded there.
     auto check = std::make_shared<Seals::SaveCheck>();

@@ -188,13 +188,10 @@ const Tool kTools[] = {
 // Leaving the notice days empty puts the default back.
 QString noticeOnLeave(const QString &text) { return Text::trimBlanks(text).isEmpty() ? QStringLiteral("0") : text; }
 
-// A new worker's contract starts and ends today, with no notice and no amounts.
 constexpr FieldRule kRules[] = {
-    {"Decorrenza", FieldRule::Today},
-    {"Scadenza", FieldRule::Today},
-    {"Preavviso", FieldRule::Fixed, "0", &noticeOnLeave},
-    {"Totale", FieldRule::Fixed, "0,00", &Amounts::normalise},
-    {"Rata", FieldRule::Fixed, "0,00", &Amounts::normalise},
+    {workerField("Preavviso"), &noticeOnLeave},
+    {workerField("Totale"), &Amounts::normalise},
+    {workerField("Rata"), &Amounts::normalise},
 };
 
 // The two-letter codes the province lists offer; the field takes any two characters.
@@ -280,19 +277,8 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
     rules.archivePath = [] { return Archives::workersPath(); };
     rules.callerKey = "istruttori";
     rules.focusAfterNew = "txtCognome";
+    rules.record = &WorkerRecord::rules();
     rules.fields = kRules;
-    rules.validate = [this] {
-        const std::optional<WorkerRecord::SaveFailure> failure = WorkerRecord::checkSave(browse->current());
-        if (!failure)
-            return true;
-        Modal::message(this,
-                       failure->kind == WorkerRecord::SaveFailure::Warning ? MessageKind::Warning : MessageKind::Plain,
-                       failure->message);
-        if (failure->focus)
-            if (auto *control = findChild<QWidget *>(QLatin1String(failure->focus)))
-                control->setFocus(Qt::OtherFocusReason);
-        return false;
-    };
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 
