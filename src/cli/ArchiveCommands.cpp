@@ -6,10 +6,13 @@
 #include "archive/Record.h"
 #include "archive/RecordStore.h"
 #include "foundation/Text.h"
+#include "journal/Seals.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
 
 namespace Cli {
 
@@ -105,7 +108,16 @@ int append(const RecordLayout &layout, const QString &path, Io &io)
     return outcome == RecordStore::Outcome::Done ? Success : accessFailure(io);
 }
 
-int update(const RecordLayout &layout, const QString &path, const QString &positionText, Io &io)
+// What happens around a rewrite: `before` sees the bytes stored and the new ones and returns the
+// exit status to stop with (its message written), or Continue; `after` records the change done.
+constexpr int Continue = -1;
+struct UpdateGuard {
+    std::function<int(qint64 position, const QByteArray &stored, const QByteArray &bytes)> before;
+    std::function<int(qint64 position, const QByteArray &bytes)> after;
+};
+
+int update(const RecordLayout &layout, const QString &path, const QString &positionText, Io &io,
+           const UpdateGuard &guard = {})
 {
     bool ok = false;
     const qint64 position = positionText.toLongLong(&ok);
@@ -121,8 +133,24 @@ int update(const RecordLayout &layout, const QString &path, const QString &posit
             if (object.contains(layout.fieldName(i)))
                 stored.setValue(i, fieldText(object.value(layout.fieldName(i))));
     };
+    QByteArray bytes;
+    if (guard.before) {
+        QByteArray stored;
+        ArchiveFile file(path, layout.recordSize());
+        if (file.open() && file.read(position, &stored)) {
+            Record record = Record::decode(layout, stored.constData(), /*raw=*/true);
+            change(record);
+            bytes = record.encode();
+            file.close();
+            if (const int status = guard.before(position, stored, bytes); status != Continue)
+                return status;
+        }
+    }
     switch (RecordStore::update(path, layout, position, change)) {
     case RecordStore::Outcome::Done:
+        if (guard.after && !bytes.isEmpty())
+            if (const int status = guard.after(position, bytes); status != Continue)
+                return status;
         io.out << position << '\n';
         io.out.flush();
         return Success;
@@ -198,11 +226,37 @@ int appendWorkers(const QStringList &args, Io &io)
     return args.isEmpty() ? append(Layouts::workers(), Archives::workersPath(), io) : noArguments(io, "append workers");
 }
 
+// A sealed page changes only with --yes, and every change of a page the seal register knows is
+// recorded there, as the page editor's Save does.
 int updateJournal(const QStringList &args, Io &io)
 {
+    QStringList rest = args;
+    const bool yes = rest.removeAll(QStringLiteral("--yes")) > 0;
     int status = Success;
-    const QString path = namedJournal(args, "update journal", io, &status, 1);
-    return path.isEmpty() ? status : update(Layouts::journal(), path, args.at(1), io);
+    const QString path = namedJournal(rest, "update journal", io, &status, 1);
+    if (path.isEmpty())
+        return status;
+    Seals::SaveCheck check;
+    UpdateGuard guard;
+    guard.before = [&](qint64 position, const QByteArray &stored, const QByteArray &bytes) {
+        check = Seals::beforeSave(path, position, stored);
+        if (!check.readable) {
+            printMessage(io.err, Seals::registerFailureMessage());
+            return int(AccessFailure);
+        }
+        if (check.sealed && stored != bytes && !yes) {
+            printMessage(io.err, Seals::saveQuestion(check));
+            return int(ProgramWarning);
+        }
+        return Continue;
+    };
+    guard.after = [&](qint64 position, const QByteArray &bytes) {
+        if (Seals::afterSave(path, position, check, bytes))
+            return Continue;
+        printMessage(io.err, Seals::registerFailureMessage());
+        return int(AccessFailure);
+    };
+    return update(Layouts::journal(), path, rest.at(1), io, guard);
 }
 
 int updateEquipment(const QStringList &args, Io &io)

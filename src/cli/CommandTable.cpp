@@ -16,7 +16,7 @@ constexpr Command kCommands[] = {
     {"append journal", "append journal NOME < JSON", &appendJournal},
     {"append equipment", "append equipment < JSON", &appendEquipment},
     {"append workers", "append workers < JSON", &appendWorkers},
-    {"update journal", "update journal NOME POSIZIONE < JSON", &updateJournal},
+    {"update journal", "update journal NOME POSIZIONE [--yes] < JSON", &updateJournal},
     {"update equipment", "update equipment POSIZIONE < JSON", &updateEquipment},
     {"update workers", "update workers POSIZIONE < JSON", &updateWorkers},
     {"check-archive journal", "check-archive journal NOME", &checkJournal},

@@ -18,11 +18,13 @@ int journalResult(JournalPrint::Result r, const QString &out, Io &io)
     switch (r) {
     case JournalPrint::Result::Done:
         return Success;
+    case JournalPrint::Result::Unsealed: // the PDF is written; its pages say they are not sealed
+        printMessage(io.err, JournalPrint::message(r));
+        return Success;
     case JournalPrint::Result::Empty:
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
     case JournalPrint::Result::AccessFailed:
-    case JournalPrint::Result::SealFailed:
         printMessage(io.err, JournalPrint::message(r));
         return AccessFailure;
     case JournalPrint::Result::OutputFailed:

@@ -33,6 +33,16 @@ constexpr SheetFill::Row kFilled[] = {
     {"txtOsservazioni", "Osservazioni"},
 };
 
+// A stored page whose seal could not be written still shows its fingerprint, as not sealed.
+void fillUnsealed(Report::Report &report, const QByteArray &sha256)
+{
+    Report::setTexts(
+        report,
+        {{QStringLiteral("txtImpronta"),
+          Seals::fingerprint(sha256) + QStringLiteral("   -   non sigillata: registro dei sigilli non scrivibile")},
+         {QStringLiteral("txtModificata"), QString()}});
+}
+
 QString noFingerprint() { return QStringLiteral("Impronta non disponibile: pagina non salvata in archivio"); }
 
 // The XMP description of a sealed PDF: the whole hash of each page's record.
@@ -80,8 +90,11 @@ bool sealForPrint(Report::Report &report, const QString &archivePath, const Reco
         return true;
     }
     QList<Seals::PageSeal> seals;
-    if (!Seals::seal(archivePath, {Seals::storedPage(Text::trimBlanks(position).toLongLong(), *stored)}, &seals))
+    const Seals::StoredPage p = Seals::storedPage(Text::trimBlanks(position).toLongLong(), *stored);
+    if (!Seals::seal(archivePath, {p}, &seals)) {
+        fillUnsealed(report, p.sha256);
         return false;
+    }
     fillSeal(report, seals.first());
     return true;
 }
@@ -122,15 +135,17 @@ Result writePagePdf(const QString &archivePath, qint64 position, const QString &
     file.close();
     const QList<Seals::StoredPage> pages{Seals::storedPage(position, stored)};
     QList<Seals::PageSeal> seals;
-    if (!Seals::seal(archivePath, pages, &seals))
-        return Result::SealFailed;
+    const bool sealed = Seals::seal(archivePath, pages, &seals);
     Report::Report report(JournalLayouts::journalPage());
     fill(report, Record::decode(layout, stored.constData()), QString::number(position));
-    fillSeal(report, seals.first());
+    if (sealed)
+        fillSeal(report, seals.first());
+    else
+        fillUnsealed(report, pages.first().sha256);
     report.prepare(Formats::todayText());
-    return ReportRenderer::writePdf(report.prepared(), pdfPath, hashesDescription(archivePath, pages))
-        ? Result::Done
-        : Result::OutputFailed;
+    if (!ReportRenderer::writePdf(report.prepared(), pdfPath, hashesDescription(archivePath, pages)))
+        return Result::OutputFailed;
+    return sealed ? Result::Done : Result::Unsealed;
 }
 
 Result checkPages(const QString &archivePath)
@@ -158,8 +173,7 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         }))
         return Result::AccessFailed;
     QList<Seals::PageSeal> seals;
-    if (!Seals::seal(archivePath, pages, &seals))
-        return Result::SealFailed;
+    const bool sealed = Seals::seal(archivePath, pages, &seals);
 
     // Written aside and renamed over the old file only when complete.
     DurableFile saved(pdfPath);
@@ -180,7 +194,10 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
             fill(report, Record::decode(layout, bytes), QString::number(position));
             // A page changed between the two readings prints what it is now, unsealed.
             const QByteArray record = QByteArray::fromRawData(bytes, layout.recordSize());
-            if (position <= seals.size() && Seals::recordSha256(record) == seals[position - 1].sha256)
+            const QByteArray sha = Seals::recordSha256(record);
+            if (position <= pages.size() && !sealed && sha == pages[position - 1].sha256)
+                fillUnsealed(report, sha);
+            else if (position <= seals.size() && sha == seals[position - 1].sha256)
                 fillSeal(report, seals[position - 1]);
             else
                 Report::setTexts(
@@ -207,7 +224,9 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         return Result::OutputFailed;
     if (!read)
         return Result::AccessFailed;
-    return saved.commit() ? Result::Done : Result::OutputFailed;
+    if (!saved.commit())
+        return Result::OutputFailed;
+    return sealed ? Result::Done : Result::Unsealed;
 }
 
 QString message(Result result)
@@ -217,8 +236,8 @@ QString message(Result result)
         return QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina.");
     case Result::AccessFailed:
         return Archives::accessFailureMessage();
-    case Result::SealFailed:
-        return Seals::registerFailureMessage();
+    case Result::Unsealed:
+        return Seals::unsealedMessage();
     case Result::OutputFailed:
         return FileFailure::explain(QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.\r\n\r\n"
                                                    "Accertarsi che il documento non sia già aperto."));

@@ -20,12 +20,14 @@ void fillSeal(Report::Report &report, const Seals::PageSeal &seal);
 
 // The page shown in the editor about to be printed: a stored page whose record on disk is what
 // is printed gets sealed and its fingerprint filled in; any other page prints saying that it has
-// none. False when the register could not be written (nothing should then be printed).
+// none. False when the register could not be written: the page then prints its fingerprint
+// saying that it is not sealed.
 bool sealForPrint(Report::Report &report, const QString &archivePath, const Record &page, const QString &position);
 // The same for the preview, which shows the fingerprint the page would print with and seals nothing.
 void fillPreviewSeal(Report::Report &report, const QString &archivePath, const Record &page, const QString &position);
 
-enum class Result { Done, Empty, AccessFailed, SealFailed, OutputFailed, Cancelled };
+// Unsealed: the output was written, but the seal register could not be (the pages say so).
+enum class Result { Done, Unsealed, Empty, AccessFailed, OutputFailed, Cancelled };
 // The program's message for a result that has one (empty for Done and Cancelled).
 QString message(Result result);
 

@@ -134,6 +134,20 @@ int openForAppend(const QString &path, bool *created)
     return -1;
 }
 
+// The page position field of a line without parsing the rest; 0 when there is none.
+qint64 positionOf(const QByteArray &line)
+{
+    qsizetype start = 0;
+    for (int field = 0; field < 3; ++field) {
+        start = line.indexOf('\t', start);
+        if (start < 0)
+            return 0;
+        ++start;
+    }
+    const qsizetype end = line.indexOf('\t', start);
+    return end < 0 ? 0 : QByteArrayView(line).sliced(start, end - start).toLongLong();
+}
+
 QList<QByteArray> linesOf(const QByteArray &bytes)
 {
     QList<QByteArray> lines = bytes.split('\n');
@@ -146,11 +160,7 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
 
 QByteArray SealEntry::line() const { return head(*this) + '\t' + lineSha256; }
 
-QString SealEntry::dateOfTime() const
-{
-    const QDateTime at = QDateTime::fromString(time, Qt::ISODate);
-    return at.isValid() ? at.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+QString SealEntry::dateOfTime() const { return SealRegister::dayOfTime(time); }
 
 namespace SealRegister {
 
@@ -185,18 +195,41 @@ bool parse(const QByteArray &line, SealEntry *e)
         isHex(e->lineSha256, false);
 }
 
+namespace {
+
+// The whole register; empty for a missing one, false when it cannot be read.
+bool readFile(const QString &registerPath, QByteArray *bytes)
+{
+    QFile file(registerPath);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool entriesOf(const QString &registerPath, const Wanted &wanted, QList<SealEntry> *entries)
+{
+    QByteArray bytes;
+    if (!readFile(registerPath, &bytes))
+        return false;
+    entries->clear();
+    for (const QByteArray &line : linesOf(bytes)) {
+        SealEntry e;
+        if (wanted(positionOf(line)) && parse(line, &e))
+            entries->append(e);
+    }
+    return true;
+}
+
 Contents read(const QString &registerPath)
 {
     Contents c;
-    QFile file(registerPath);
-    if (!file.exists())
-        return c;
-    if (!file.open(QIODevice::ReadOnly)) {
-        c.readable = false;
-        return c;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!readFile(registerPath, &bytes)) {
         c.readable = false;
         return c;
     }
@@ -220,7 +253,7 @@ Contents read(const QString &registerPath)
     return c;
 }
 
-bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> *appended)
+bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> *appended, const Wanted &wanted)
 {
     bool created = false;
     const int fd = openForAppend(registerPath, &created);
@@ -235,7 +268,7 @@ bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> 
         QList<SealEntry> current;
         for (const QByteArray &l : lines) {
             SealEntry e;
-            if (parse(l, &e))
+            if ((!wanted || wanted(positionOf(l))) && parse(l, &e))
                 current.append(e);
         }
         added = decide(current);
@@ -273,11 +306,25 @@ bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> 
             }
         }
     }
+    if (!ok) {
+        // Nothing of a failed append stays: no part of a line, no new empty register.
+        FileFailure::note(errno);
+        if (::ftruncate(fd, bytes.size()) == 0)
+            ::fdatasync(fd);
+        if (created)
+            ::unlink(QFile::encodeName(registerPath).constData());
+    }
     lockWhole(fd, F_UNLCK);
     ::close(fd);
     if (ok && appended)
         *appended = added;
     return ok;
+}
+
+QString dayOfTime(const QString &time)
+{
+    const QDateTime at = QDateTime::fromString(time, Qt::ISODate);
+    return at.isValid() ? at.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 QString computerName() { return QSysInfo::machineHostName(); }

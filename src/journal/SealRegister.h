@@ -46,14 +46,24 @@ struct Contents {
 // Reads and checks the whole register; a missing register is an empty, whole one.
 Contents read(const QString &registerPath);
 
+// The entries of the pages `wanted` accepts, without checking the chain; false when the
+// register exists but cannot be read.
+using Wanted = std::function<bool(qint64 position)>;
+bool entriesOf(const QString &registerPath, const Wanted &wanted, QList<SealEntry> *entries);
+
 // Parses one line (without its LF); false for a line that is not an entry.
 bool parse(const QByteArray &line, SealEntry *entry);
 
 // Under the register's lock: `decide` sees the entries as they are now and returns those to
 // append (number, chain fields and, when empty, time, computer and user are filled in). They are
 // written in one write and synced before the call returns true. `decide` may return none.
+// `wanted`, when given, limits the entries `decide` sees to those of the pages it accepts.
 using Decide = std::function<QList<SealEntry>(const QList<SealEntry> &current)>;
-bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> *appended = nullptr);
+bool append(const QString &registerPath, const Decide &decide, QList<SealEntry> *appended = nullptr,
+            const Wanted &wanted = {});
+
+// The day of an entry's time, "dd/mm/yyyy"; empty for a time that is not one.
+QString dayOfTime(const QString &time);
 
 QString computerName();
 QString userName();

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,24 +30,27 @@ const SealEntry *sealOf(const QList<SealEntry> &entries, qint64 position, const 
     return nullptr;
 }
 
-// The seals of the register by page and record hash, and for each page the day of the print
-// that its latest recorded change came after.
+// The seals of the register's pages of interest by record hash, and for each page the time of
+// the print that its latest recorded change came after.
 struct SealIndex {
+    QSet<qint64> positions;                         // the pages of interest
     QHash<QPair<qint64, QByteArray>, qint64> seals; // the first entry of each
-    QHash<qint64, QString> changedAfter;
-    QHash<qint64, QString> lastSeal;
+    QHash<qint64, QString> lastSeal, changedAfter;  // times as the register holds them
 
     void add(const SealEntry &e)
     {
+        if (!positions.contains(e.position))
+            return;
         if (isSeal(e)) {
             if (!seals.contains({e.position, e.recordSha256}))
                 seals.insert({e.position, e.recordSha256}, e.number);
-            lastSeal.insert(e.position, e.dateOfTime());
+            lastSeal.insert(e.position, e.time);
         } else if (isChange(e) && lastSeal.contains(e.position)) {
             changedAfter.insert(e.position, lastSeal.value(e.position));
         }
     }
     qint64 sealOf(qint64 position, const QByteArray &sha) const { return seals.value({position, sha}); }
+    QString changedAfterDay(qint64 position) const { return SealRegister::dayOfTime(changedAfter.value(position)); }
 };
 
 SealEntry entryFor(const char *event, const StoredPage &page)
@@ -118,8 +122,12 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
     QList<PageSeal> result(pages.size());
     QList<SealEntry> appended;
     SealIndex index;
+    QSet<qint64> positions;
+    for (const StoredPage &p : pages)
+        positions.insert(p.position);
     const auto decide = [&](const QList<SealEntry> &current) {
         index = SealIndex();
+        index.positions = positions;
         for (const SealEntry &e : current)
             index.add(e);
         QList<SealEntry> out;
@@ -127,19 +135,20 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
             result[i].sha256 = pages[i].sha256;
             if (!index.sealOf(pages[i].position, pages[i].sha256)) {
                 out.append(entryFor(SealRegister::kSealEvent, pages[i]));
-                out.last().number = current.size() + out.size(); // for the index; the append numbers it
+                out.last().number = current.size() + out.size(); // provisional: the append numbers it
                 index.add(out.last());
             }
         }
         return out;
     };
-    if (!SealRegister::append(SealRegister::pathFor(archivePath), decide, &appended))
+    if (!SealRegister::append(SealRegister::pathFor(archivePath), decide, &appended,
+                              [&](qint64 position) { return positions.contains(position); }))
         return false;
     for (const SealEntry &e : appended) // the numbers the file gave them
         index.seals.insert({e.position, e.recordSha256}, e.number);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         result[i].entry = index.sealOf(pages[i].position, pages[i].sha256);
-        result[i].changedAfter = index.changedAfter.value(pages[i].position);
+        result[i].changedAfter = index.changedAfterDay(pages[i].position);
     }
     *seals = result;
     return true;
@@ -148,13 +157,12 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
 SaveCheck beforeSave(const QString &archivePath, qint64 position, const QByteArray &stored)
 {
     SaveCheck check;
-    const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archivePath));
-    check.readable = c.readable;
+    QList<SealEntry> entries;
+    check.readable = SealRegister::entriesOf(
+        SealRegister::pathFor(archivePath), [position](qint64 p) { return p == position; }, &entries);
     check.oldSha256 = recordSha256(stored);
-    for (const SealEntry &e : c.entries)
-        if (e.position == position)
-            check.recorded = true;
-    if (const SealEntry *e = sealOf(c.entries, position, check.oldSha256)) {
+    check.recorded = !entries.isEmpty();
+    if (const SealEntry *e = sealOf(entries, position, check.oldSha256)) {
         check.sealed = true;
         check.sealDate = e->dateOfTime();
     }
@@ -174,11 +182,12 @@ bool afterSave(const QString &archivePath, qint64 position, const SaveCheck &che
     const QByteArray sha = recordSha256(saved);
     if (!check.recorded || sha == check.oldSha256)
         return true;
-    return SealRegister::append(SealRegister::pathFor(archivePath), [&](const QList<SealEntry> &) {
+    const auto decide = [&](const QList<SealEntry> &) {
         SealEntry e = entryFor(SealRegister::kChangeEvent, storedPage(position, saved));
         e.oldSha256 = check.oldSha256;
         return QList<SealEntry>{e};
-    });
+    };
+    return SealRegister::append(SealRegister::pathFor(archivePath), decide, nullptr, [](qint64) { return false; });
 }
 
 Verification verify(const QString &archivePath)
@@ -264,6 +273,14 @@ QString registerFailureMessage()
         QStringLiteral("Attenzione: il sistema non permette di accedere al registro dei sigilli del "
                        "Cantilog.\r\n\r\nAccertarsi di possedere i privilegi di scrittura nella cartella di "
                        "installazione del programma."));
+}
+
+QString unsealedMessage()
+{
+    return FileFailure::explain(
+        QStringLiteral("Attenzione: la stampa è stata eseguita ma le pagine non sono state sigillate perché il "
+                       "sistema non permette di scrivere il registro dei sigilli del Cantilog.\r\n\r\nAccertarsi "
+                       "di possedere i privilegi di scrittura nella cartella di installazione del programma."));
 }
 
 } // namespace Seals

@@ -74,5 +74,7 @@ bool passed(const Verification &v);
 
 // The message when the register cannot be read or written.
 QString registerFailureMessage();
+// The warning after printing pages whose seals could not be written.
+QString unsealedMessage();
 
 } // namespace Seals

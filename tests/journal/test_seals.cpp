@@ -95,9 +95,12 @@ private slots:
     void thePdfShowsTheFingerprintOfTheStoredRecord();
     void thePdfMetadataHoldsTheWholeHash();
     void aChangedPageSaysSoOnItsNextPrint();
+    void aRegisterThatCannotBeWrittenLeavesThePageUnsealed();
 
     void saveOfASealedPageAsksNamingTheSealDate();
     void saveOfAnUnsealedPageIsNotRecorded();
+    void updateOfASealedPageNeedsYes_data();
+    void updateOfASealedPageNeedsYes();
 
     void verifyTellsIntactChangedAndAlteredPages_data();
     void verifyTellsIntactChangedAndAlteredPages();
@@ -283,6 +286,24 @@ void TestSeals::aChangedPageSaysSoOnItsNextPrint()
     QVERIFY(text.contains(QString::fromLatin1(sha(storedRecord(archive, 1)).left(4)).toUpper()));
 }
 
+void TestSeals::aRegisterThatCannotBeWrittenLeavesThePageUnsealed()
+{
+    TestFolder folder;
+    const QString archive = folder.file(QStringLiteral("J.cnt"));
+    QVERIFY(Fixtures::writeArchive(archive, Layouts::journal(), {page("01/03/2026", "a")}));
+    QVERIFY(QDir().mkdir(SealRegister::pathFor(archive))); // even root cannot append to a folder
+    const QString pdf = folder.file(QStringLiteral("p.pdf"));
+    const CliRunner::Run r = CliRunner::inProcess({"--folder", folder.path(), "pdf", "journal", "J", "1", pdf});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("non sono state sigillate")), qPrintable(r.err));
+    QVERIFY(QFileInfo(SealRegister::pathFor(archive)).isDir());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(Seals::fingerprint(sha(storedRecord(archive, 1)))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("non sigillata: registro dei sigilli non scrivibile")), qPrintable(text));
+}
+
 void TestSeals::saveOfASealedPageAsksNamingTheSealDate()
 {
     TestFolder folder;
@@ -323,6 +344,46 @@ void TestSeals::saveOfAnUnsealedPageIsNotRecorded()
     QVERIFY(!check.recorded);
     saveThroughTheRegister(archive, 2, QStringLiteral("x"));
     QCOMPARE(registerLines(archive).size(), 1);
+}
+
+void TestSeals::updateOfASealedPageNeedsYes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("sealed, without --yes") << QStringList() << qint64(1) << 1 << 1;
+    QTest::newRow("sealed, with --yes") << QStringList{"--yes"} << qint64(1) << 0 << 2;
+    QTest::newRow("never printed") << QStringList() << qint64(2) << 0 << 1;
+}
+
+void TestSeals::updateOfASealedPageNeedsYes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(qint64, position);
+    QFETCH(int, status);
+    QFETCH(int, entries);
+    TestFolder folder;
+    const QString archive = folder.file(QStringLiteral("J.cnt"));
+    QVERIFY(Fixtures::writeArchive(archive, Layouts::journal(), {page("01/03/2026", "a"), page("02/03/2026", "b")}));
+    QCOMPARE(JournalPrint::writePagePdf(archive, 1, folder.file(QStringLiteral("p.pdf"))), JournalPrint::Result::Done);
+    const QByteArray before = Fixtures::readFile(archive);
+    const QStringList args =
+        QStringList{"--folder", folder.path(), "update", "journal", "J", QString::number(position)};
+    const CliRunner::Run r = CliRunner::inProcess(args + options, QStringLiteral("{\"Meteo\": \"neve\"}"));
+    QCOMPARE(r.status, status);
+    QCOMPARE(registerLines(archive).size(), entries);
+    if (status == 1) {
+        QVERIFY2(r.err.contains(QStringLiteral("sigillata il ")), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(Fixtures::readFile(archive), before);
+        return;
+    }
+    QCOMPARE(r.out, QString::number(position) + QLatin1Char('\n'));
+    QVERIFY(Fixtures::readFile(archive) != before);
+    const Seals::Verification v = Seals::verify(archive);
+    QCOMPARE(v.pages.size(), 1);
+    QCOMPARE(v.pages.at(0).state, position == 1 ? Seals::PageState::Changed : Seals::PageState::Intact);
 }
 
 void TestSeals::verifyTellsIntactChangedAndAlteredPages_data()

@@ -52,8 +52,8 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     TfrmGiornale *e = JournalSheets::editor(this);
     if (!e || !JournalSheets::editorPage(this, &page, &position))
         return true;
-    if (JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
-        return true;
-    Modal::error(this, Seals::registerFailureMessage());
-    return false;
+    // The page prints all the same, saying that it is not sealed.
+    if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
+        Modal::warning(this, Seals::unsealedMessage());
+    return true;
 }

@@ -30,18 +30,21 @@ QString replaceQuestion(const QString &path)
         QStringLiteral("\" esiste già.\r\n\r\nSi vuole sostituirlo?");
 }
 
-// Shows the message of a result that stops the writing; false for Done and Cancelled.
+// Shows the message of a result that stops the writing; false for Done, Unsealed (after its
+// warning: the file is written) and Cancelled.
 bool showFailure(QWidget *parent, JournalPrint::Result r)
 {
     switch (r) {
     case JournalPrint::Result::Done:
     case JournalPrint::Result::Cancelled:
         return false;
+    case JournalPrint::Result::Unsealed:
+        Modal::warning(parent, JournalPrint::message(r));
+        return false;
     case JournalPrint::Result::Empty:
         Modal::warning(parent, JournalPrint::message(r));
         break;
     case JournalPrint::Result::AccessFailed:
-    case JournalPrint::Result::SealFailed:
     case JournalPrint::Result::OutputFailed:
         Modal::error(parent, JournalPrint::message(r));
         break;
@@ -96,7 +99,7 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
         return !progress.wasCanceled();
     });
     progress.reset();
-    if (showFailure(this, r) || r != JournalPrint::Result::Done)
+    if (showFailure(this, r) || (r != JournalPrint::Result::Done && r != JournalPrint::Result::Unsealed))
         return;
     if (Modal::confirm(this, pdfDone()))
         TMisc::Open(QLatin1Char('"') + pdf + QLatin1Char('"'));
