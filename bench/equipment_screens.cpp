@@ -4,7 +4,9 @@
 #include "archive/ui/ExportScreen.h"
 #include "archive/ui/ResultList.h"
 #include "equipment/ui/ExpAttrezzature.h"
-#include "equipment/ui/Summaries.h"
+#include "equipment/ui/Scadenze.h"
+#include "equipment/ui/Scadute.h"
+#include "equipment/ui/ValoreTotale.h"
 #include "foundation/Formats.h"
 #include "foundation/ProgramFolder.h"
 

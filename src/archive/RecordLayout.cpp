@@ -57,12 +57,4 @@ const RecordLayout &workers()
     return layout;
 }
 
-const RecordLayout *byArchiveName(QAnyStringView name)
-{
-    for (const RecordLayout *l : {&journal(), &equipment(), &workers()})
-        if (QAnyStringView::equal(name, QLatin1String(l->archiveName())))
-            return l;
-    return nullptr;
-}
-
 } // namespace Layouts

@@ -38,8 +38,7 @@ private:
 };
 
 namespace Layouts {
-const RecordLayout &journal();                          // one page of a works journal, 12179 bytes
-const RecordLayout &equipment();                        // "Attrezzature.pro", 3448 bytes
-const RecordLayout &workers();                          // "Dipendenti.pro", 4043 bytes
-const RecordLayout *byArchiveName(QAnyStringView name); // "journal", "equipment", "workers"
+const RecordLayout &journal();   // one page of a works journal, 12179 bytes
+const RecordLayout &equipment(); // "Attrezzature.pro", 3448 bytes
+const RecordLayout &workers();   // "Dipendenti.pro", 4043 bytes
 } // namespace Layouts

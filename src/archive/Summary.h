@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <span>
 
 // What a summary list shows: the archive's layout, the line of a listed record and the title
@@ -20,12 +19,6 @@ struct SummaryDesign {
 class Summary {
 public:
     explicit Summary(const SummaryDesign &design);
-
-    // True when the record is listed; false also when its values cannot be read.
-    using Rule = std::function<bool(const char *record)>;
-
-    // Reads the archive and lists, in list order, the line of every record `rule` accepts.
-    ListLines::Collected collect(const QString &archivePath, const Rule &rule) const;
 
     // Reads the record that `line` was built from again: false when it cannot be read or no
     // longer gives the same line (the archive changed since the list was made).

@@ -9,7 +9,7 @@ namespace Revisions {
 
 namespace {
 
-constexpr SummaryDesign kSummaries[] = {
+constexpr Variant kVariants[] = {
     {Summary::DueOrOverdue, "TfrmScadenze", " Riepilogo revisioni in scadenza o scadute",
      "Riepilogo revisioni in scadenza o scadute", true, false},
     {Summary::Overdue, "TfrmScadute", " Riepilogo revisioni scadute", "Riepilogo revisioni scadute", false, true},
@@ -34,18 +34,27 @@ const Fields &fields()
 
 } // namespace
 
-const SummaryDesign &design(Summary summary)
+const Variant &variant(Summary summary)
 {
-    for (const SummaryDesign &d : kSummaries)
-        if (d.summary == summary)
-            return d;
+    for (const Variant &v : kVariants)
+        if (v.summary == summary)
+            return v;
     Q_UNREACHABLE();
+}
+
+const SummaryDesign &listDesign(Summary summary)
+{
+    static const SummaryDesign designs[] = {
+        {&Layouts::equipment(), EquipmentSearch::itemLine(), variant(Summary::DueOrOverdue).printTitle},
+        {&Layouts::equipment(), EquipmentSearch::itemLine(), variant(Summary::Overdue).printTitle},
+    };
+    return designs[summary == Summary::DueOrOverdue ? 0 : 1];
 }
 
 std::optional<bool> isListed(Summary summary, const QString &revisionDate, const QString &noticeDays,
                              const QString &done, const QDate &today)
 {
-    const SummaryDesign &d = design(summary);
+    const Variant &d = variant(summary);
     const std::optional<QDate> read = Formats::readDate(revisionDate);
     if (!read)
         return std::nullopt;
@@ -66,10 +75,10 @@ ListLines::Pick pick(Summary summary, const QDate &today)
     return [summary, today](qint64, const char *record) -> std::optional<QString> {
         const RecordLayout &layout = Layouts::equipment();
         const Fields &f = fields();
-        const std::optional<bool> listed =
-            isListed(summary, Record::decodeField(layout, record, f.revisionDate, true),
-                     design(summary).countsNotice ? Record::decodeField(layout, record, f.noticeDays, true) : QString(),
-                     Record::decodeField(layout, record, f.done, true), today);
+        const std::optional<bool> listed = isListed(
+            summary, Record::decodeField(layout, record, f.revisionDate, true),
+            variant(summary).countsNotice ? Record::decodeField(layout, record, f.noticeDays, true) : QString(),
+            Record::decodeField(layout, record, f.done, true), today);
         if (!listed.value_or(false))
             return std::nullopt;
         return itemLine().build(record);
@@ -79,12 +88,6 @@ ListLines::Pick pick(Summary summary, const QDate &today)
 ListLines::Collected collect(const QString &archivePath, Summary summary, const QDate &today)
 {
     return ListLines::collect(archivePath, Layouts::equipment(), pick(summary, today));
-}
-
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record)
-{
-    return ListLines::reread(
-        archivePath, Layouts::equipment(), line, [](const char *r) { return itemLine().build(r); }, record);
 }
 
 } // namespace Revisions

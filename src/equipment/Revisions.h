@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ListLines.h"
+#include "archive/Summary.h"
 
 #include <QDate>
 #include <QString>
@@ -14,7 +15,8 @@ namespace Revisions {
 
 enum class Summary { DueOrOverdue, Overdue };
 
-struct SummaryDesign {
+// What tells the two revision summaries apart.
+struct Variant {
     Summary summary;
     const char *screen;     // "TfrmScadenze"
     const char *caption;    // UTF-8
@@ -23,7 +25,10 @@ struct SummaryDesign {
     bool strictlyPast;      // the day itself is not listed
 };
 
-const SummaryDesign &design(Summary summary);
+const Variant &variant(Summary summary);
+
+// The list of the summary's screen: the equipment archive, the item line and the printed title.
+const SummaryDesign &listDesign(Summary summary);
 
 // Whether a record with these stored texts is listed `today`; nothing when a value the rule
 // needs cannot be read (a revision date that is not dd/mm/yyyy, notice days that are not a
@@ -36,8 +41,5 @@ std::optional<bool> isListed(Summary summary, const QString &revisionDate, const
 ListLines::Pick pick(Summary summary, const QDate &today);
 
 ListLines::Collected collect(const QString &archivePath, Summary summary, const QDate &today);
-
-// Reads the record a listed line was built from again (false when it changed meanwhile).
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record);
 
 } // namespace Revisions

@@ -21,7 +21,11 @@ const LineFormat &format()
 
 } // namespace
 
-std::span<const LineColumn> valueLine() { return kLine; }
+const SummaryDesign &design()
+{
+    static const SummaryDesign d{&Layouts::equipment(), kLine, "Valore totale attrezzature"};
+    return d;
+}
 
 Outcome compute(const QString &archivePath)
 {
@@ -49,12 +53,6 @@ QString totalText(double sum) { return QStringLiteral("€ ") + Amounts::normali
 QString printTitle(const QString &total)
 {
     return QStringLiteral("Valore totale attrezzature: ") + Text::trimBlanks(total);
-}
-
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record)
-{
-    return ListLines::reread(
-        archivePath, Layouts::equipment(), line, [](const char *r) { return format().build(r); }, record);
 }
 
 } // namespace TotalValue

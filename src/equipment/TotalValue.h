@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/ListLines.h"
+#include "archive/Summary.h"
 
 #include <QString>
 
@@ -18,7 +19,9 @@ struct Outcome {
     QString total;         // the text of the total label
 };
 
-std::span<const LineColumn> valueLine();
+// The list of the total value screen: the equipment archive, the value line and the printed
+// title of an empty total.
+const SummaryDesign &design();
 
 Outcome compute(const QString &archivePath);
 
@@ -26,7 +29,5 @@ Outcome compute(const QString &archivePath);
 QString totalText(double sum);
 // The printed list's title: "Valore totale attrezzature: " and the total label's text, trimmed.
 QString printTitle(const QString &total);
-
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record);
 
 } // namespace TotalValue

@@ -2,8 +2,6 @@
 
 #include "foundation/Text.h"
 
-#include <Qt>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,13 +9,6 @@
 namespace Amounts {
 
 namespace {
-
-constexpr Qt::Key kEditingKeys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right};
-
-bool isEditingKey(int key)
-{
-    return std::find(std::begin(kEditingKeys), std::end(kEditingKeys), key) != std::end(kEditingKeys);
-}
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -83,16 +74,6 @@ QString normalise(const QString &text)
     if (t.size() >= 2 && t.at(t.size() - 2) == u',' && isDigit(t.back()))
         t += QLatin1Char('0');
     return t;
-}
-
-bool amountKeyAccepted(int key, const QString &text)
-{
-    return isEditingKey(key) || (text.size() == 1 && (isDigit(text.at(0)) || text.at(0) == u','));
-}
-
-bool digitKeyAccepted(int key, const QString &text)
-{
-    return isEditingKey(key) || (text.size() == 1 && isDigit(text.at(0)));
 }
 
 } // namespace Amounts

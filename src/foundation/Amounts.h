@@ -20,9 +20,4 @@ QString shortForm(double value);
 // number rounded half up to four decimals, with at least two decimals.
 QString normalise(const QString &text);
 
-// The keys an amount field lets through: digits, the comma, Backspace, Delete, Left and Right.
-bool amountKeyAccepted(int key, const QString &text);
-// The keys a field of whole days lets through: digits, Backspace, Delete, Left and Right.
-bool digitKeyAccepted(int key, const QString &text);
-
 } // namespace Amounts

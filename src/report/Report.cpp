@@ -228,23 +228,6 @@ QRectF PageSetup::printable() const
                   paper.height() - marginTop - marginBottom);
 }
 
-QList<DrawnObject> PreparedReport::drawn() const
-{
-    QList<DrawnObject> all;
-    for (const PreparedPage &p : pages)
-        all += p.objects;
-    return all;
-}
-
-const DrawnObject *PreparedReport::find(QStringView objectName) const &
-{
-    for (const PreparedPage &p : pages)
-        for (const DrawnObject &d : p.objects)
-            if (d.name == objectName)
-                return &d;
-    return nullptr;
-}
-
 Report::Report(const LayoutTable &layout) : m_name(QString::fromUtf8(layout.reportName))
 {
     m_page.paper = QSizeF(210.0, 297.0);

@@ -168,12 +168,6 @@ struct PreparedReport {
     QString title; // what the document is about, for the PDF metadata; empty: the name
     QString documentTitle() const { return title.isEmpty() ? name : title; }
     QList<PreparedPage> pages;
-    // Every object drawn, page after page, in drawing order.
-    QList<DrawnObject> drawn() const;
-    // The first drawn object of that name (on any page), or nullptr. The pointer lives as long
-    // as the report, so a temporary report cannot be asked.
-    const DrawnObject *find(QStringView name) const &;
-    const DrawnObject *find(QStringView name) const && = delete;
 };
 
 class Report {

@@ -232,17 +232,4 @@ bool writePdf(const PreparedReport &report, const QString &path, const QString &
     return file.commit();
 }
 
-QImage toImage(const PreparedPage &page, double dpi)
-{
-    const double k = dpi / 25.4;
-    QImage image(qRound(page.paper.width() * k), qRound(page.paper.height() * k), QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(dpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    drawPage(painter, page, k);
-    return image;
-}
-
 } // namespace ReportRenderer

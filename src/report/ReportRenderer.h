@@ -46,7 +46,4 @@ void stampArchivalPdf(QPdfWriter &writer);
 // Writes the report's pages as a PDF file titled with the report's document title.
 bool writePdf(const Report::PreparedReport &report, const QString &path, const QString &description = QString());
 
-// One page as an image at `dpi`, for checks on what was drawn.
-QImage toImage(const Report::PreparedPage &page, double dpi);
-
 } // namespace ReportRenderer

@@ -49,10 +49,4 @@ ListLines::Collected build(const QString &archivePath, const QDate &today)
                               [&today](qint64, const char *record) { return pick(record, today); });
 }
 
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record)
-{
-    return ListLines::reread(
-        archivePath, Layouts::workers(), line, [](const char *r) { return lineFormat().build(r); }, record);
-}
-
 } // namespace ContractSummary

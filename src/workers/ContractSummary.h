@@ -28,7 +28,4 @@ std::optional<QString> pick(const char *record, const QDate &today);
 // read is left out and the reading goes on.
 ListLines::Collected build(const QString &archivePath, const QDate &today);
 
-// Reads the record of a list line again; false when the archive no longer holds it.
-bool reread(const QString &archivePath, const ListLine &line, QByteArray *record);
-
 } // namespace ContractSummary

@@ -123,7 +123,7 @@ void fill(Report::Report &report, const Record &worker, const QDate &date, const
 {
     report.page().setOrientation(Orientation::Portrait);
     QList<Report::MemoText> texts;
-    for (const Row &row : kRows)
+    for (const Row &row : rows())
         texts.append({QLatin1String(row.valueMemo), valueOf(worker, row)});
     texts.append({QStringLiteral("txtCalce"), footText(date, time)});
     Report::setTexts(report, texts);

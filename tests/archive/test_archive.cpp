@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "ScriptedDialogs.h"
 #include "StandInEditor.h"
 #include "TestFolder.h"
@@ -32,7 +33,7 @@ QByteArray recordWith(const RecordLayout &layout, int field, const QString &text
     return r.encode();
 }
 
-const RecordLayout *layoutNamed(const QString &name) { return Layouts::byArchiveName(name); }
+using Fixtures::layoutNamed;
 
 } // namespace
 

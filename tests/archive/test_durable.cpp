@@ -431,7 +431,7 @@ void TestDurable::killedWritersLeaveNoTornRecord()
     QFETCH(QString, command);
     QFETCH(int, tries);
     TestFolder folder;
-    const RecordLayout &layout = *Layouts::byArchiveName(archive);
+    const RecordLayout &layout = *Fixtures::layoutNamed(archive);
     const QString path = folder.file(archive == QLatin1String("journal") ? "Ponte.cnt" : "Attrezzature.pro");
     const QStringList target =
         archive == QLatin1String("journal") ? QStringList{"journal", "Ponte"} : QStringList{"equipment"};

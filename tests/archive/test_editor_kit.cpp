@@ -1,5 +1,6 @@
 // The editor kit: screens built from a record layout and their tables, the per-field rules of
 // the browse/edit protocol.
+#include "Fixtures.h"
 #include "ScriptedDialogs.h"
 #include "StandInEditor.h"
 #include "TestFolder.h"
@@ -77,7 +78,7 @@ void TestEditorKit::fieldsTakeTheirLayoutCapacity_data()
 void TestEditorKit::fieldsTakeTheirLayoutCapacity()
 {
     QFETCH(QString, archive);
-    const RecordLayout &layout = *Layouts::byArchiveName(archive);
+    const RecordLayout &layout = *Fixtures::layoutNamed(archive);
     StandInEditor editor(layout, QString(), MessageKind::Error);
     int lines = 0;
     for (int i = 0; i < layout.fieldCount(); ++i) {

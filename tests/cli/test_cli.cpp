@@ -96,7 +96,7 @@ void TestCli::appendThenDumpRoundTrips()
     QCOMPARE(appended.status, 0);
     QCOMPARE(appended.out, QStringLiteral("1\n2\n"));
 
-    const RecordLayout &layout = *Layouts::byArchiveName(archive);
+    const RecordLayout &layout = *Fixtures::layoutNamed(archive);
     const QByteArray bytes = folder.read(file);
     QCOMPARE(bytes.size(), 2 * layout.recordSize());
     Record expected(layout);

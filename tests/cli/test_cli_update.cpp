@@ -100,7 +100,7 @@ void TestCliUpdate::updateKeepsTheFieldsNotGiven()
     QCOMPARE(record.value(changed).toString(), stored);
     QCOMPARE(record.value(kept).toString(), QStringLiteral("resta 2"));
     const QByteArray after = folder.read(archiveFile(archive));
-    const int r = Layouts::byArchiveName(archive)->recordSize();
+    const int r = Fixtures::layoutNamed(archive)->recordSize();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(r), before.left(r));
     QCOMPARE(after.mid(2 * r), before.mid(2 * r));
@@ -179,7 +179,7 @@ void TestCliUpdate::checkArchiveFindsProblems()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, line);
     TestFolder folder;
-    const RecordLayout &layout = *Layouts::byArchiveName(archive);
+    const RecordLayout &layout = *Fixtures::layoutNamed(archive);
     QVERIFY(Fixtures::writeArchive(folder.file(archiveFile(archive)), layout,
                                    {{{layout.fieldName(0), "uno"}}, {{layout.fieldName(0), "due"}}}));
     QByteArray content = folder.read(archiveFile(archive));

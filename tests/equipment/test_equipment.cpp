@@ -1,3 +1,5 @@
+#include "support/Fixtures.h"
+#include "support/ReportProbe.h"
 #include "support/TestFolder.h"
 
 #include "archive/ArchiveFile.h"
@@ -18,30 +20,11 @@
 
 namespace {
 
-using Fields = QList<QPair<QString, QString>>;
-
-QByteArray equipmentRecord(const Fields &fields)
-{
-    Record r(Layouts::equipment());
-    for (const auto &[name, text] : fields)
-        r.setValue(name, text);
-    return r.encode();
-}
+using Fixtures::Fields;
 
 void writeInventory(const QList<Fields> &records)
 {
-    const QString path = Archives::equipmentPath();
-    QFile::remove(path);
-    ArchiveFile file(path, Layouts::equipment().recordSize());
-    QVERIFY(file.open());
-    for (const Fields &fields : records)
-        QVERIFY(file.append(equipmentRecord(fields)) > 0);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QVERIFY(Fixtures::writeArchive(Archives::equipmentPath(), Layouts::equipment(), records));
 }
 
 QByteArray crlfLines(const QList<QByteArray> &lines)
@@ -129,8 +112,6 @@ private slots:
 
     void amountNormalisation_data();
     void amountNormalisation();
-    void amountKeys_data();
-    void amountKeys();
 
     void searchDesign();
 
@@ -172,7 +153,7 @@ void TestEquipment::sheetFileByteForByte()
     lines << "<tr>" << cell("Bosch &amp; figli caff\xE8 ?") << cell("A&lt;1&gt;") << "</tr>";
     lines << "<tr>" << cell("\"virgolette\" 'apici'") << cell("B2") << "</tr>";
     lines += kEndLines;
-    QCOMPARE(readAll(path), crlfLines(lines));
+    QCOMPARE(Fixtures::readFile(path), crlfLines(lines));
 }
 
 void TestEquipment::equipmentSheetColumns()
@@ -198,7 +179,7 @@ void TestEquipment::equipmentSheetColumns()
     QCOMPARE(rows.at(2).at(0), "3");
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, Spreadsheet::shownRows(rows, design)));
 
-    const QList<QByteArray> lines = readAll(folder.file("Attrezzature.xls")).split('\n');
+    const QList<QByteArray> lines = Fixtures::readFile(folder.file("Attrezzature.xls")).split('\n');
     QCOMPARE(lines.size(), 123); // 122 lines and the empty text after the last line break
     QVERIFY(lines.last().isEmpty());
     for (int i = 0; i < 122; ++i)
@@ -221,8 +202,8 @@ void TestEquipment::equipmentSheetColumns()
     QCOMPARE(lines.at(96), "<tr>\r");
     QCOMPARE(lines.at(97), cell("TRA-03") + "\r");
     QCOMPARE(lines.at(121), "</html>\r");
-    QVERIFY(!readAll(folder.file("Attrezzature.xls")).contains("foto.jpg"));
-    QVERIFY(!readAll(folder.file("Attrezzature.xls")).contains(">30<"));
+    QVERIFY(!Fixtures::readFile(folder.file("Attrezzature.xls")).contains("foto.jpg"));
+    QVERIFY(!Fixtures::readFile(folder.file("Attrezzature.xls")).contains(">30<"));
 }
 
 void TestEquipment::emptyInventoryExportsTheInitialRows()
@@ -236,7 +217,7 @@ void TestEquipment::emptyInventoryExportsTheInitialRows()
     const QList<QStringList> shown = Spreadsheet::shownRows(rows, design);
     QCOMPARE(shown.size(), Spreadsheet::kInitialGridRows);
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, shown));
-    const QByteArray file = readAll(Spreadsheet::path(design));
+    const QByteArray file = Fixtures::readFile(Spreadsheet::path(design));
     QCOMPARE(file.count("\r\n"), 50 + 10 * 23 + 3);
     QCOMPARE(file.count(cell("") + "\r\n"), 10 * 21);
 }
@@ -266,12 +247,12 @@ void TestEquipment::sheetRewriteReplacesTheFile()
     QStringList row(22);
     row[1] = "UNO";
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, {row}));
-    const QByteArray first = readAll(Spreadsheet::path(design));
+    const QByteArray first = Fixtures::readFile(Spreadsheet::path(design));
     QVERIFY(first.startsWith("<html"));
     QVERIFY(first.contains(cell("UNO")));
     row[1] = "DUE";
     QVERIFY(Spreadsheet::write(Spreadsheet::path(design), design, {row}));
-    const QByteArray second = readAll(Spreadsheet::path(design));
+    const QByteArray second = Fixtures::readFile(Spreadsheet::path(design));
     QCOMPARE(second.size(), first.size());
     QVERIFY(second.contains(cell("DUE")) && !second.contains("UNO"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Attrezzature.xls"});
@@ -356,36 +337,6 @@ void TestEquipment::amountNormalisation()
     QCOMPARE(Amounts::normalise(typed), left);
     // Leaving the field again changes nothing.
     QCOMPARE(Amounts::normalise(left), left);
-}
-
-void TestEquipment::amountKeys_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("amount");
-    QTest::addColumn<bool>("days");
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true << true;
-    QTest::newRow("comma") << int(Qt::Key_Comma) << "," << true << false;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << true << true;
-    QTest::newRow("delete") << int(Qt::Key_Delete) << "" << true << true;
-    QTest::newRow("left") << int(Qt::Key_Left) << "" << true << true;
-    QTest::newRow("right") << int(Qt::Key_Right) << "" << true << true;
-    QTest::newRow("letter") << int(Qt::Key_A) << "a" << false << false;
-    QTest::newRow("point") << int(Qt::Key_Period) << "." << false << false;
-    QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << false << false;
-    QTest::newRow("space") << int(Qt::Key_Space) << " " << false << false;
-    QTest::newRow("home") << int(Qt::Key_Home) << "" << false << false;
-    QTest::newRow("superscript two") << int(Qt::Key_twosuperior) << QStringLiteral("²") << false << false;
-}
-
-void TestEquipment::amountKeys()
-{
-    QFETCH(int, key);
-    QFETCH(QString, text);
-    QFETCH(bool, amount);
-    QFETCH(bool, days);
-    QCOMPARE(Amounts::amountKeyAccepted(key, text), amount);
-    QCOMPARE(Amounts::digitKeyAccepted(key, text), days);
 }
 
 void TestEquipment::searchDesign()
@@ -524,7 +475,9 @@ void TestEquipment::revisionSummariesSkipUnreadableRecords()
     QCOMPARE(over.lines.at(2).position, 3);
 
     QByteArray record;
-    QVERIFY(Revisions::reread(Archives::equipmentPath(), over.lines.at(2), &record));
+    // The screen reads a chosen line's record again through its list design.
+    const Summary overdueList(Revisions::listDesign(Revisions::Summary::Overdue));
+    QVERIFY(overdueList.reread(Archives::equipmentPath(), over.lines.at(2), &record));
     QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Codice"), "BAD-NOTICE");
 }
 
@@ -548,8 +501,9 @@ void TestEquipment::revisionLines()
                               "Tel. ass. +39 06 12345678 Note: prima riga  seconda riga",
                           "Cod. Z" + QString(24, ' ') + "  " + QString(30, ' ') + "  Scad. 01/01/2024  Tel. ass. " +
                               QString(15, ' ') + " Note: "}));
-    QCOMPARE(Revisions::design(Revisions::Summary::DueOrOverdue).caption, " Riepilogo revisioni in scadenza o scadute");
-    QCOMPARE(Revisions::design(Revisions::Summary::Overdue).printTitle, "Riepilogo revisioni scadute");
+    QCOMPARE(Revisions::variant(Revisions::Summary::DueOrOverdue).caption,
+             " Riepilogo revisioni in scadenza o scadute");
+    QCOMPARE(Revisions::variant(Revisions::Summary::Overdue).printTitle, "Riepilogo revisioni scadute");
 }
 
 void TestEquipment::totals_data()
@@ -607,7 +561,7 @@ void TestEquipment::totalOfManyRecordsAndLines()
              "Cod. " + QString(25, 'L') + "  Liebherr" + QString(22, ' ') + "  Tel. ass. 333" + QString(12, ' ') +
                  QStringLiteral("  Valore: € 1234567,8912  gru a torre"));
     QByteArray record;
-    QVERIFY(TotalValue::reread(Archives::equipmentPath(), outcome.lines.last(), &record));
+    QVERIFY(Summary(TotalValue::design()).reread(Archives::equipmentPath(), outcome.lines.last(), &record));
     QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Marca"), "Liebherr");
 }
 
@@ -632,7 +586,7 @@ void TestEquipment::cardLayoutAndFill()
     QCOMPARE(card.pages.first().paper, QSizeF(210, 297));
 
     const auto placed = [&](const char *name) {
-        const Report::DrawnObject *d = card.find(QString::fromLatin1(name));
+        const Report::DrawnObject *d = ReportProbe::drawnObject(card, QString::fromLatin1(name));
         if (!d)
             qFatal("%s not drawn", name);
         return d;
@@ -659,7 +613,7 @@ void TestEquipment::cardLayoutAndFill()
         QVERIFY2(placed(empty)->lines.isEmpty(), empty);
     QCOMPARE(placed("txtCalce")->lines, QStringList{"Stampa eseguita in data 10/06/2024 alle ore 14:05:09"});
     // Neither the notice days nor the flag are printed.
-    for (const Report::DrawnObject &d : card.drawn())
+    for (const Report::DrawnObject &d : ReportProbe::drawnObjects(card))
         QVERIFY(!d.lines.contains("30") && !d.lines.contains(QStringLiteral("Sì")));
 }
 

@@ -2,6 +2,8 @@
 // duplicated, found by supplier and reloaded, imported into a journal page, listed by their
 // revision dates, totalled, exported and printed as cards.
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -13,8 +15,10 @@
 #include "equipment/EquipmentSheet.h"
 #include "equipment/ui/Attrezzature.h"
 #include "equipment/ui/ExpAttrezzature.h"
-#include "equipment/ui/Summaries.h"
+#include "equipment/ui/Scadenze.h"
+#include "equipment/ui/Scadute.h"
 #include "equipment/ui/TrovaAttrezzature.h"
+#include "equipment/ui/ValoreTotale.h"
 #include "foundation/Formats.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/ClickLabel.h"
@@ -52,19 +56,8 @@ const Item kDrill{"TR-01", "Bosch GBH 5-40", "Trapano a percussione", "12,5", "E
 const Item kMixer{"BT-02", "Imer Syntesi", "Betoniera", "1250", "Noleggi Centro", {2024, 6, 1}, "5", false};
 const Item kLevel{"LV-03", "Leica Rugby", "Livella laser", ",125", "Edil Forniture", {2024, 1, 31}, "0", true};
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    list->setCurrentRow(row);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 Record stored(qint64 position)
 {
@@ -584,7 +577,7 @@ void TestEquipmentScreens::totalValueOfTheInventory()
         total = screen->lblTotale->text();
         listed = itemTexts(screen->panRiepilogo->lstRecords);
         const Report::PreparedReport report = screen->panRiepilogo->listReport();
-        title = report.find(u"txtTitolo")->lines.value(0);
+        title = ReportProbe::drawnObject(report, u"txtTitolo")->lines.value(0);
         doubleClickRow(screen->panRiepilogo->lstRecords, 0); // BT-02
     });
     QTest::mouseClick(m_editor->cmdCapitale, Qt::LeftButton);
@@ -676,7 +669,9 @@ void TestEquipmentScreens::cardPrintsTheControlsAsShown()
     m_dialogs->printAnswers.enqueue(true);
     QTest::mouseClick(e.cmdStampa, Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(QStringLiteral("print")).size(), 1);
-    const auto memo = [&](const char *name) { return e.repScheda.prepared().find(QString::fromLatin1(name))->lines; };
+    const auto memo = [&](const char *name) {
+        return ReportProbe::drawnObject(e.repScheda.prepared(), QString::fromLatin1(name))->lines;
+    };
     QCOMPARE(memo("txtTitolo"), QStringList{"SCHEDA ATTREZZATURA"});
     QCOMPARE(memo("titCampo03"), QStringList{"Valore in euro:"});
     QCOMPARE(memo("txtCampo03"), QStringList{"0,00"});

@@ -16,6 +16,7 @@
 #include "report/ListSummary.h"
 #include "report/Report.h"
 #include "report/ReportRenderer.h"
+#include "support/ReportProbe.h"
 
 #include "CliRunner.h"
 #include "Fixtures.h"
@@ -77,7 +78,7 @@ QColor pixelAtMm(const QImage &image, double xMm, double yMm, double dpi)
 QStringList drawnLines(const PreparedReport &prepared, const QString &name)
 {
     QStringList lines;
-    for (const DrawnObject &d : prepared.drawn())
+    for (const DrawnObject &d : ReportProbe::drawnObjects(prepared))
         if (d.name == name)
             lines += d.lines;
     return lines;
@@ -172,7 +173,7 @@ void TestReport::sheetLayouts()
     QCOMPARE(prepared.pages[0].objects.size(), qsizetype(table.objects.size()));
     for (const ObjectRow &row : table.objects) {
         const QString name = QString::fromLatin1(row.name);
-        const DrawnObject *d = prepared.find(name);
+        const DrawnObject *d = ReportProbe::drawnObject(prepared, name);
         QVERIFY2(d, row.name);
         const double width = row.kind == RowKind::VerticalLine ? 0 : row.width;
         const double height = row.kind == RowKind::HorizontalLine ? 0 : row.height;
@@ -191,7 +192,7 @@ void TestReport::sheetLayouts()
             QVERIFY(d->rect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(o));
     }
     // A few places as the page shows them, so that the table itself is checked too.
-    const DrawnObject *first = prepared.find(layout == 0 ? u"txtAnnotazioni" : u"imgLogo");
+    const DrawnObject *first = ReportProbe::drawnObject(prepared, layout == 0 ? u"txtAnnotazioni" : u"imgLogo");
     QVERIFY(first);
     QCOMPARE(first->rect.topLeft(), layout == 0 ? QPointF(12.0, 68.0) : QPointF(40.6, 65.0));
 }
@@ -222,9 +223,9 @@ void TestReport::listLayoutPositions()
     QCOMPARE(p.pages.size(), 1);
     QCOMPARE(p.pages[0].paper, QSizeF(297.0, 210.0));
     QCOMPARE(p.pages[0].orientation, Orientation::Landscape);
-    const DrawnObject *title = p.find(u"txtTitolo");
-    const DrawnObject *list = p.find(u"txtRiepilogo");
-    const DrawnObject *footer = p.find(u"txtPagina");
+    const DrawnObject *title = ReportProbe::drawnObject(p, u"txtTitolo");
+    const DrawnObject *list = ReportProbe::drawnObject(p, u"txtRiepilogo");
+    const DrawnObject *footer = ReportProbe::drawnObject(p, u"txtPagina");
     QVERIFY(title && list && footer);
     // 10 mm margins; the bands stack from the top margin.
     QVERIFY(near(title->rect.left(), 12.0) && near(title->rect.top(), 11.0));
@@ -289,7 +290,7 @@ void TestReport::singleLineTextIsCentredInItsBox()
 {
     const PreparedReport p = JournalPrint::prepared(fullPage(), QStringLiteral("1"));
     for (const char *name : {"txtNumero", "txtCommittente", "txtData", "Memo3"}) {
-        const DrawnObject *d = p.find(QString::fromLatin1(name));
+        const DrawnObject *d = ReportProbe::drawnObject(p, QString::fromLatin1(name));
         QVERIFY(d);
         QCOMPARE(d->lines.size(), 1);
         // The baseline lies below the box's middle and above its bottom.
@@ -297,16 +298,16 @@ void TestReport::singleLineTextIsCentredInItsBox()
         QVERIFY2(baseline > d->rect.center().y() && baseline < d->rect.bottom(), name);
     }
     // A top-aligned box starts its first line near the top.
-    const DrawnObject *notes = p.find(u"txtAnnotazioni");
+    const DrawnObject *notes = ReportProbe::drawnObject(p, u"txtAnnotazioni");
     QVERIFY(notes->origins[0].y() < notes->rect.top() + 3.5);
 }
 
 void TestReport::alignment()
 {
     const PreparedReport p = JournalPrint::prepared(fullPage(), QStringLiteral("17"));
-    const DrawnObject *page = p.find(u"txtPagina");   // right
-    const DrawnObject *numero = p.find(u"txtNumero"); // left
-    const DrawnObject *memo1 = p.find(u"Memo1");      // centre
+    const DrawnObject *page = ReportProbe::drawnObject(p, u"txtPagina");   // right
+    const DrawnObject *numero = ReportProbe::drawnObject(p, u"txtNumero"); // left
+    const DrawnObject *memo1 = ReportProbe::drawnObject(p, u"Memo1");      // centre
     QCOMPARE(page->lines, QStringList{"Pag. 17"});
     QVERIFY(page->origins[0].x() > page->rect.left() + 5); // pushed to the right edge
     QVERIFY(near(numero->origins[0].x(), numero->rect.left() + mmFromUnits(2)));
@@ -323,7 +324,7 @@ void TestReport::longListSplitsAcrossPages()
     QVERIFY(p.pages.size() >= 3);
     QCOMPARE(drawnLines(p, QStringLiteral("txtRiepilogo")), lines); // none lost, none repeated
     int titles = 0, footers = 0;
-    for (const DrawnObject &d : p.drawn()) {
+    for (const DrawnObject &d : ReportProbe::drawnObjects(p)) {
         if (d.name == u"txtTitolo") {
             ++titles;
             QCOMPARE(d.page, 1);
@@ -352,7 +353,7 @@ void TestReport::longListSplitsAcrossPages()
     QVERIFY(last.rect.top() > lastBaseline);
     QVERIFY(last.rect.top() < lastBaseline + 3.392 + mmFromUnits(10) + 2.0 + kTolerance);
     // A page holds as many lines as fit: the first page's last line is close to the margin.
-    const DrawnObject *first = p.find(u"txtRiepilogo");
+    const DrawnObject *first = ReportProbe::drawnObject(p, u"txtRiepilogo");
     QVERIFY(first->origins.last().y() > 200.0 - 3.392 * 2);
 }
 
@@ -362,12 +363,12 @@ void TestReport::emptyList()
         ListSummary::prepared(QStringLiteral("Riepilogo attrezzature in inventario"), {}, kPrintDate);
     QCOMPARE(p.pages.size(), 1);
     QVERIFY(drawnLines(p, QStringLiteral("txtRiepilogo")).isEmpty());
-    const DrawnObject *footer = p.find(u"txtPagina");
+    const DrawnObject *footer = ReportProbe::drawnObject(p, u"txtPagina");
     QVERIFY(footer);
     // Title band 8 mm, then a 10-unit band holding no text, then the footer.
     QVERIFY(near(footer->rect.top(), 10.0 + 8.0 + mmFromUnits(10) + 2.0));
     QCOMPARE(footer->lines, QStringList{"Stampa eseguita in data 01/03/2026"});
-    QCOMPARE(p.find(u"txtTitolo")->lines, QStringList{"Riepilogo attrezzature in inventario"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtTitolo")->lines, QStringList{"Riepilogo attrezzature in inventario"});
 }
 
 void TestReport::listLineIsCutNotWrapped()
@@ -387,14 +388,14 @@ void TestReport::dateExpression()
 {
     // The date is the caller's, whatever the day the report is prepared.
     const PreparedReport p = ListSummary::prepared(QStringLiteral("T"), {}, QStringLiteral("31/01/2027"));
-    QCOMPARE(p.find(u"txtPagina")->lines, QStringList{"Stampa eseguita in data 31/01/2027"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtPagina")->lines, QStringList{"Stampa eseguita in data 31/01/2027"});
     QCOMPARE(evaluate(QStringLiteral("[DATE] e [ALTRO]"), QStringLiteral("31/01/2027")),
              QStringLiteral("31/01/2027 e [ALTRO]"));
     // The journal page's memos do not evaluate expressions.
     Record page = fullPage();
     page.setValue(u"Osservazioni", QStringLiteral("[DATE]"));
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
-    QCOMPARE(report.find(u"txtOsservazioni")->lines, QStringList{"[DATE]"});
+    QCOMPARE(ReportProbe::drawnObject(report, u"txtOsservazioni")->lines, QStringList{"[DATE]"});
 }
 
 void TestReport::wrapInsideBoxAndClipAtBottom()
@@ -410,13 +411,13 @@ void TestReport::wrapInsideBoxAndClipAtBottom()
     page.setValue(u"Osservazioni", many.join(QStringLiteral("\r\n")));
     const PreparedReport p = JournalPrint::prepared(page, QString());
 
-    const DrawnObject *notes = p.find(u"txtAnnotazioni");
+    const DrawnObject *notes = ReportProbe::drawnObject(p, u"txtAnnotazioni");
     QVERIFY(notes->lines.size() > 3);
     QCOMPARE(notes->lines.join(QLatin1Char(' ')).simplified(), words.simplified()); // wrapped, nothing lost
     for (const QString &l : notes->lines)
         QVERIFY(l.startsWith(QLatin1String("calcestruzzo")) || l.startsWith(QLatin1String("armato")));
 
-    const DrawnObject *obs = p.find(u"txtOsservazioni");
+    const DrawnObject *obs = ReportProbe::drawnObject(p, u"txtOsservazioni");
     QVERIFY(obs->lines.size() > 10 && obs->lines.size() < 100); // clipped at the box's bottom
     QCOMPARE(obs->lines, many.mid(0, obs->lines.size()));
     QCOMPARE(obs->rect.height(), 59.0); // the box never grows
@@ -425,7 +426,7 @@ void TestReport::wrapInsideBoxAndClipAtBottom()
     // Wrap on: an unbroken word longer than the box is broken, not lost.
     page.setValue(u"Operai", QString(300, QLatin1Char('M')));
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
-    const DrawnObject *workers = report.find(u"txtOperai");
+    const DrawnObject *workers = ReportProbe::drawnObject(report, u"txtOperai");
     QVERIFY(workers->lines.size() >= 2);
     QCOMPARE(workers->lines.join(QString()), QString(300, QLatin1Char('M')));
 }
@@ -445,7 +446,7 @@ void TestReport::singleLineCutAtRightEdge()
     const QString value = QString(250, QLatin1Char('W'));
     page.setValue(field, value);
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
-    const DrawnObject *d = report.find(QStringLiteral("txt") + field);
+    const DrawnObject *d = ReportProbe::drawnObject(report, QStringLiteral("txt") + field);
     QCOMPARE(d->lines.size(), 1); // wrap off: one line, cut
     QVERIFY(d->lines[0].size() < value.size());
     QVERIFY(!d->lines[0].isEmpty());
@@ -461,7 +462,7 @@ void TestReport::clippingInPixels()
     for (int i = 0; i < 40; ++i)
         many << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
     page.setValue(u"Annotazioni", many.join(QStringLiteral("\r\n")));
-    const QImage image = ReportRenderer::toImage(JournalPrint::prepared(page, QString()).pages[0], dpi);
+    const QImage image = ReportProbe::pageImage(JournalPrint::prepared(page, QString()).pages[0], dpi);
     const QColor blue(0x64, 0x95, 0xED), beige(0xF5, 0xF5, 0xDC);
     // txtCommittente ends at 198.0 mm; Shape6 goes on to 199.0 mm.
     bool whiteInside = false;
@@ -479,12 +480,12 @@ void TestReport::clippingInPixels()
 void TestReport::fillInPixels()
 {
     constexpr double dpi = 150;
-    const QImage journal = ReportRenderer::toImage(JournalPrint::prepared(fullPage(), QString()).pages[0], dpi);
+    const QImage journal = ReportProbe::pageImage(JournalPrint::prepared(fullPage(), QString()).pages[0], dpi);
     QCOMPARE(pixelAtMm(journal, 190.0, 120.0, dpi), QColor(0xF5, 0xF5, 0xDC)); // beige box
     QCOMPARE(pixelAtMm(journal, 190.0, 27.0, dpi), QColor(0x64, 0x95, 0xED));  // blue header
     QCOMPARE(pixelAtMm(journal, 100.0, 5.0, dpi), QColor(Qt::white));          // paper
     const QImage list =
-        ReportRenderer::toImage(ListSummary::prepared(QStringLiteral("T"), {}, kPrintDate).pages[0], dpi);
+        ReportProbe::pageImage(ListSummary::prepared(QStringLiteral("T"), {}, kPrintDate).pages[0], dpi);
     QCOMPARE(pixelAtMm(list, 20.0, 13.5, dpi), QColor(0x70, 0x80, 0x90)); // slate grey title
     QCOMPARE(pixelAtMm(list, 20.0, 40.0, dpi), QColor(Qt::white));
 }
@@ -493,14 +494,15 @@ void TestReport::journalPageFill()
 {
     const PreparedReport p = JournalPrint::prepared(fullPage(), QStringLiteral(" 3 "));
     QCOMPARE(p.name, QStringLiteral("Cantilog"));
-    QCOMPARE(p.find(u"txtNumero")->lines, QStringList{"CANTILOG N. 12/2026"});
-    QCOMPARE(p.find(u"txtPagina")->lines, QStringList{"Pag. 3"});
-    QCOMPARE(p.find(u"txtOggetto")->lines, QStringList{"OGGETTO:  Scuola elementare"});
-    QCOMPARE(p.find(u"txtCommittente")->lines, QStringList{"Comune di Pisa"}); // trimmed
-    QCOMPARE(p.find(u"txtTotale")->lines, QStringList{"5"});
-    QCOMPARE(p.find(u"txtAnnotazioni")->lines, QStringList({"Scavo lato nord.", "Getto del magrone."}));
-    QCOMPARE(p.find(u"titCommittente")->lines, QStringList{"COMMITTENTE:"});
-    QCOMPARE(p.find(u"Memo8")->lines, QStringList{"IL RESPONSABILE DEL PROCEDIMENTO:"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtNumero")->lines, QStringList{"CANTILOG N. 12/2026"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtPagina")->lines, QStringList{"Pag. 3"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtOggetto")->lines, QStringList{"OGGETTO:  Scuola elementare"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtCommittente")->lines, QStringList{"Comune di Pisa"}); // trimmed
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtTotale")->lines, QStringList{"5"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtAnnotazioni")->lines,
+             QStringList({"Scavo lato nord.", "Getto del magrone."}));
+    QCOMPARE(ReportProbe::drawnObject(p, u"titCommittente")->lines, QStringList{"COMMITTENTE:"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"Memo8")->lines, QStringList{"IL RESPONSABILE DEL PROCEDIMENTO:"});
 }
 
 namespace {
@@ -552,9 +554,10 @@ void TestReport::recordReadAtPosition()
 void TestReport::unsavedPageHasNoNumber()
 {
     const PreparedReport p = JournalPrint::prepared(Record(Layouts::journal()), QString());
-    QCOMPARE(p.find(u"txtPagina")->lines, QStringList{"Pag. "});
-    QCOMPARE(p.find(u"txtOggetto")->lines, QStringList{"OGGETTO:  "});
-    QVERIFY(p.find(u"txtCommittente")->lines.isEmpty() || p.find(u"txtCommittente")->lines == QStringList{""});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtPagina")->lines, QStringList{"Pag. "});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtOggetto")->lines, QStringList{"OGGETTO:  "});
+    QVERIFY(ReportProbe::drawnObject(p, u"txtCommittente")->lines.isEmpty() ||
+            ReportProbe::drawnObject(p, u"txtCommittente")->lines == QStringList{""});
     // Filling the same report again replaces every variable text.
     Report::Report r(JournalLayouts::journalPage());
     JournalPrint::fill(r, fullPage(), QStringLiteral("2"));
@@ -567,20 +570,23 @@ void TestReport::titlePageFill()
 {
     const PreparedReport empty = TitlePage::prepared(QStringList(9));
     QCOMPARE(empty.name, QStringLiteral("Frontespizio Cantilog"));
-    QCOMPARE(empty.find(u"txtComune")->lines, QStringList{"Comune di "});
-    QCOMPARE(empty.find(u"txtProvincia")->lines, QStringList{"Provincia di "});
-    QVERIFY(empty.find(u"txtNumero")->lines.isEmpty() || empty.find(u"txtNumero")->lines == QStringList{""});
+    QCOMPARE(ReportProbe::drawnObject(empty, u"txtComune")->lines, QStringList{"Comune di "});
+    QCOMPARE(ReportProbe::drawnObject(empty, u"txtProvincia")->lines, QStringList{"Provincia di "});
+    QVERIFY(ReportProbe::drawnObject(empty, u"txtNumero")->lines.isEmpty() ||
+            ReportProbe::drawnObject(empty, u"txtNumero")->lines == QStringList{""});
     const PreparedReport p = TitlePage::prepared(
         {"  Cascina ", "Pisa", "7", "Comune", "Impresa", "Oggetto", "Contratto", "Ing. Bianchi", "Arch. Verdi"});
-    QCOMPARE(p.find(u"txtComune")->lines, QStringList{"Comune di Cascina"});
-    QCOMPARE(p.find(u"txtProvincia")->lines, QStringList{"Provincia di Pisa"});
-    QCOMPARE(p.find(u"txtNumero")->lines, QStringList{"7"});
-    QCOMPARE(p.find(u"txtEstremi")->lines, QStringList{"Contratto"});
-    QCOMPARE(p.find(u"txtResponsabile")->lines, QStringList{"Arch. Verdi"});
-    QCOMPARE(p.find(u"txtCampo24")->lines.size(), 1); // the fixed statement fits its line
-    QVERIFY(p.find(u"txtCampo24")->lines[0].endsWith(QLatin1String("conservazione")));
-    QVERIFY(p.find(u"txtCampo24")->lines[0].contains(QLatin1String("art. 66 del D.P.R. n. 380 del 2001")));
-    QVERIFY(p.find(u"Memo1")->lines[0].endsWith(QLatin1String("del Cantilog")));
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtComune")->lines, QStringList{"Comune di Cascina"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtProvincia")->lines, QStringList{"Provincia di Pisa"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtNumero")->lines, QStringList{"7"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtEstremi")->lines, QStringList{"Contratto"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtResponsabile")->lines, QStringList{"Arch. Verdi"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtCampo24")->lines.size(), 1); // the fixed statement fits its line
+    QVERIFY(ReportProbe::drawnObject(p, u"txtCampo24")->lines[0].endsWith(QLatin1String("conservazione")));
+    QVERIFY(ReportProbe::drawnObject(p, u"txtCampo24")
+                ->lines[0]
+                .contains(QLatin1String("art. 66 del D.P.R. n. 380 del 2001")));
+    QVERIFY(ReportProbe::drawnObject(p, u"Memo1")->lines[0].endsWith(QLatin1String("del Cantilog")));
 }
 
 void TestReport::titlePageSettingsRoundTrip()

@@ -19,6 +19,7 @@
 #include "report/ListSummary.h"
 #include "report/ui/ReportOutput.h"
 #include "shell/ui/Screens.h"
+#include "support/ReportProbe.h"
 
 #include "Fixtures.h"
 #include "ScreenFixtures.h"
@@ -179,11 +180,11 @@ void TestReportScreens::printScreenPrintsTheEditorAsShown()
     QVERIFY(!screen.isVisible()); // closes after the attempt
     const Report::PreparedReport &p = screen.repScheda.prepared();
     QCOMPARE(p.name, QStringLiteral("Cantilog"));
-    QCOMPARE(p.find(u"txtNumero")->lines, QStringList{"CANTILOG N. 7/2026"});
-    QCOMPARE(p.find(u"txtPagina")->lines, QStringList{"Pag. "}); // never saved
-    QCOMPARE(p.find(u"txtOggetto")->lines, QStringList{"OGGETTO:  "});
-    QCOMPARE(p.find(u"txtMeteo")->lines, QStringList{"Pioggia"});
-    QCOMPARE(p.find(u"txtAnnotazioni")->lines, QStringList({"Prima riga", "Seconda riga è qui"}));
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtNumero")->lines, QStringList{"CANTILOG N. 7/2026"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtPagina")->lines, QStringList{"Pag. "}); // never saved
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtOggetto")->lines, QStringList{"OGGETTO:  "});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtMeteo")->lines, QStringList{"Pioggia"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtAnnotazioni")->lines, QStringList({"Prima riga", "Seconda riga è qui"}));
     // The editor is left as it was.
     QCOMPARE(m_editor->txtNumero->text(), QStringLiteral("  7/2026 "));
     QVERIFY(m_dialogs->messages().isEmpty());
@@ -219,7 +220,7 @@ void TestReportScreens::printCancelledPrintsNothing()
     QCOMPARE(m_dialogs->texts(QStringLiteral("print")).size(), 1);
     QVERIFY(m_dialogs->messages().isEmpty());
     QVERIFY(!screen.isVisible());
-    QCOMPARE(screen.repScheda.prepared().find(u"txtPagina")->lines, QStringList{"Pag. 12"});
+    QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtPagina")->lines, QStringList{"Pag. 12"});
 }
 
 void TestReportScreens::printSealsAStoredPageAsItGoesToThePrinter_data()
@@ -258,7 +259,7 @@ void TestReportScreens::printSealsAStoredPageAsItGoesToThePrinter()
         QCOMPARE(c.entries.size(), entries);
         if (!printed)
             continue;
-        const QStringList seal = screen.repScheda.prepared().find(u"txtImpronta")->lines;
+        const QStringList seal = ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtImpronta")->lines;
         if (entries == 1) {
             QCOMPARE(seal, QStringList{Seals::sealLine({1, Seals::recordSha256(bytes), QString()})});
             QVERIFY(seal.first().startsWith(QStringLiteral("Impronta ") +
@@ -311,7 +312,8 @@ void TestReportScreens::previewShowsOneA4Sheet()
     QCOMPARE(Fixtures::countPdfPages(pdf), 1);
     QCOMPARE(layout.orientation(), QPageLayout::Portrait);
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
-    QCOMPARE(screen.repScheda.prepared().find(u"txtCommittente")->lines, QStringList{"Comune di Lucca"});
+    QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtCommittente")->lines,
+             QStringList{"Comune di Lucca"});
 }
 
 void TestReportScreens::editorButtonsOpenTheirScreens()
@@ -626,14 +628,16 @@ void TestReportScreens::titlePagePreviewAndPrint()
     m_dialogs->onPreview = [&](QPrinter *printer) { pdf = Fixtures::readFile(printer->outputFileName()); };
     click(screen.btnAnteprima);
     QCOMPARE(Fixtures::countPdfPages(pdf), 1);
-    QCOMPARE(screen.repScheda.prepared().find(u"txtComune")->lines, QStringList{"Comune di Lucca"});
-    QCOMPARE(screen.repScheda.prepared().find(u"txtProvincia")->lines, QStringList{"Provincia di "});
+    QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtComune")->lines,
+             QStringList{"Comune di Lucca"});
+    QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtProvincia")->lines,
+             QStringList{"Provincia di "});
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("Cantilog.ini")))); // only closing writes it
     m_dialogs->printAnswers.enqueue(false);
     screen.txtComune->setText(QStringLiteral("Pisa"));
     click(screen.btnStampa);
     QCOMPARE(m_dialogs->texts(QStringLiteral("print")).size(), 1);
-    QCOMPARE(screen.repScheda.prepared().find(u"txtComune")->lines, QStringList{"Comune di Pisa"});
+    QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtComune")->lines, QStringList{"Comune di Pisa"});
     QVERIFY(screen.isVisible()); // preview and print leave the screen open
     screen.reject();
 }

@@ -28,6 +28,14 @@ bool writeArchive(const QString &path, const RecordLayout &layout, const QList<F
     return file.sync();
 }
 
+const RecordLayout *layoutNamed(const QString &archiveName)
+{
+    for (const RecordLayout *l : {&Layouts::journal(), &Layouts::equipment(), &Layouts::workers()})
+        if (archiveName == QLatin1String(l->archiveName()))
+            return l;
+    return nullptr;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile f(path);

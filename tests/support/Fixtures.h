@@ -17,6 +17,9 @@ QByteArray record(const RecordLayout &layout, const Fields &fields);
 // Replaces the archive at `path` with one record per entry; false on any failure.
 bool writeArchive(const QString &path, const RecordLayout &layout, const QList<Fields> &records);
 
+// The layout of the archive named "journal", "equipment" or "workers"; nullptr for another name.
+const RecordLayout *layoutNamed(const QString &archiveName);
+
 QByteArray readFile(const QString &path);
 int countPdfPages(const QByteArray &pdf);
 

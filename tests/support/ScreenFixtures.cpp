@@ -1,6 +1,7 @@
 #include "ScreenFixtures.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -18,6 +19,20 @@ bool hideAllWindows()
         if (w->isVisible())
             w->hide();
     return QTest::qWaitFor([&] { return !anyVisible(); });
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+void doubleClickRow(QListWidget *list, int row)
+{
+    QVERIFY2(row < list->count(), "no such row");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 } // namespace Fixtures

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QStringList>
+
+class QListWidget;
+
 // Helpers for the tests of screens.
 namespace Fixtures {
 
 // Hides every visible top-level window and waits until none is shown.
 bool hideAllWindows();
+
+// The texts of a list's items, in list order.
+QStringList itemTexts(const QListWidget *list);
+// Double-clicks the item in `row` as the user does.
+void doubleClickRow(QListWidget *list, int row);
 
 } // namespace Fixtures

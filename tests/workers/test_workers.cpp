@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
 #include "support/TestFolder.h"
 
 #include "archive/Archives.h"
@@ -363,7 +364,7 @@ void TestWorkers::contractSummarySkipsUnreadableRecords()
     QCOMPARE(list.lines.at(1).position, 1);
 
     QByteArray record;
-    QVERIFY(ContractSummary::reread(Archives::workersPath(), list.lines.at(0), &record));
+    QVERIFY(Summary(ContractSummary::design()).reread(Archives::workersPath(), list.lines.at(0), &record));
     QCOMPARE(Record::decode(Layouts::workers(), record.constData()).value("Cognome"), "Neri");
 
     // An empty archive gives an empty list.
@@ -522,7 +523,7 @@ void TestWorkers::cardLayoutPlacesTheRows()
     QCOMPARE(p.pages[0].objects.size(), 5 + 3 * 41);
     // Positions from the paper's corner: the 10 mm margins, then the layout's own.
     const auto rectOf = [&](const char *name) {
-        const Report::DrawnObject *d = p.find(QString::fromLatin1(name));
+        const Report::DrawnObject *d = ReportProbe::drawnObject(p, QString::fromLatin1(name));
         return d ? d->rect : QRectF();
     };
     const auto near = [](const QRectF &a, const QRectF &b) {
@@ -540,10 +541,11 @@ void TestWorkers::cardLayoutPlacesTheRows()
     // The filled boxes lie under their memos; each row's caption reads as the card says.
     QCOMPARE(p.pages[0].objects.at(0).name, "Shape1");
     QCOMPARE(p.pages[0].objects.at(1).name, "titArcataSup");
-    QCOMPARE(p.find(u"Shape1")->fill, QColor(0xB0, 0xC4, 0xDE));
-    QCOMPARE(p.find(u"Shape23")->fill, QColor(0xFF, 0xD7, 0x00));
-    QCOMPARE(p.find(u"Memo41")->lines, QStringList{QStringLiteral("Importo rata: €")});
-    QCOMPARE(p.find(u"txtCalce")->lines, QStringList{"Stampa eseguita in data 10/06/2024 alle ore 14:05:09"});
+    QCOMPARE(ReportProbe::drawnObject(p, u"Shape1")->fill, QColor(0xB0, 0xC4, 0xDE));
+    QCOMPARE(ReportProbe::drawnObject(p, u"Shape23")->fill, QColor(0xFF, 0xD7, 0x00));
+    QCOMPARE(ReportProbe::drawnObject(p, u"Memo41")->lines, QStringList{QStringLiteral("Importo rata: €")});
+    QCOMPARE(ReportProbe::drawnObject(p, u"txtCalce")->lines,
+             QStringList{"Stampa eseguita in data 10/06/2024 alle ore 14:05:09"});
 }
 
 void TestWorkers::cardFillsTheEditorTexts()
@@ -573,11 +575,11 @@ void TestWorkers::cardFillsTheEditorTexts()
         QVERIFY(QLatin1String(row.field) != QLatin1String("Preavviso"));
     }
     report.prepare(QStringLiteral("10/06/2024"));
-    const Report::DrawnObject *notes = report.prepared().find(u"txtNote");
+    const Report::DrawnObject *notes = ReportProbe::drawnObject(report.prepared(), u"txtNote");
     QVERIFY(notes);
     QCOMPARE(notes->lines.size(), 1); // cut at the box's edge, never wrapped
     QVERIFY(notes->lines.first().startsWith("nnnn") && !notes->lines.first().contains("fine"));
-    for (const Report::DrawnObject &d : report.prepared().drawn())
+    for (const Report::DrawnObject &d : ReportProbe::drawnObjects(report.prepared()))
         QVERIFY2(!d.lines.contains("45"), qPrintable(d.name));
 }
 

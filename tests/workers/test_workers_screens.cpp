@@ -16,6 +16,7 @@
 #include "journal/ui/Giornale.h"
 #include "shell/ui/Avvio.h"
 #include "shell/ui/Screens.h"
+#include "support/ReportProbe.h"
 #include "workers/WorkerHelp.h"
 #include "workers/WorkerRecord.h"
 #include "workers/ui/AnteprimaIstruttore.h"
@@ -60,12 +61,7 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void doubleClickRow(QListWidget *list, int row)
-{
-    QVERIFY(row < list->count());
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
 
 void pressEnter(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 
@@ -774,12 +770,12 @@ void TestWorkersScreens::previewAndPrintTheCard()
         click(screen->btnStampa);
         QVERIFY(!screen->isVisible());
         const Report::PreparedReport &card = screen->repDocumento.prepared();
-        name = card.find(u"txtIstruttore")->lines;
-        birth = card.find(u"txtComuneNasc")->lines;
-        expiry = card.find(u"txtScadenza")->lines;
-        instalment = card.find(u"txtRata")->lines;
-        foot = card.find(u"txtCalce")->lines;
-        for (const Report::DrawnObject &object : card.drawn())
+        name = ReportProbe::drawnObject(card, u"txtIstruttore")->lines;
+        birth = ReportProbe::drawnObject(card, u"txtComuneNasc")->lines;
+        expiry = ReportProbe::drawnObject(card, u"txtScadenza")->lines;
+        instalment = ReportProbe::drawnObject(card, u"txtRata")->lines;
+        foot = ReportProbe::drawnObject(card, u"txtCalce")->lines;
+        for (const Report::DrawnObject &object : ReportProbe::drawnObjects(card))
             noticeShown = noticeShown || object.lines.contains(QStringLiteral("45"));
     };
     m_dialogs->modalDrivers.enqueue([&](QDialog *dialog) {

@@ -118,13 +118,13 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
     if (chosen.isEmpty())
         return;
     const Attachments::Result r =
-        Attachments::attach(chosen, [this] { return Ui::confirm(this, Attachments::overwriteQuestion()); });
+        Attachments::attach(chosen, [this] { return Modal::confirm(this, Attachments::overwriteQuestion()); });
     if (r.outcome == Attachments::Outcome::Failed) {
-        Ui::error(this, Attachments::copyFailureMessage());
+        Modal::error(this, Attachments::copyFailureMessage());
         return;
     }
     if (r.outcome == Attachments::Outcome::NameNotStorable) {
-        Ui::warning(this, Attachments::nameNotStorableMessage());
+        Modal::warning(this, Attachments::nameNotStorableMessage());
         return;
     }
     fileField(slot)->setText(r.name);

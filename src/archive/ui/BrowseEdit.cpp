@@ -65,8 +65,6 @@ BrowseEdit::BrowseEdit(QWidget *screen, QLabel *lblPosizione, EditorRules rules)
     }
 }
 
-std::span<const BrowseEdit::Command> BrowseEdit::commands() { return kCommands; }
-
 const BrowseEdit::Command *BrowseEdit::command(QAnyStringView button)
 {
     for (const Command &c : kCommands)
@@ -150,7 +148,7 @@ void BrowseEdit::focus(const char *control)
         focusField(w);
 }
 
-void BrowseEdit::failed() { Ui::error(m_screen, Archives::accessFailureMessage()); }
+void BrowseEdit::failed() { Modal::error(m_screen, Archives::accessFailureMessage()); }
 
 bool BrowseEdit::readAt(ArchiveFile &file, qint64 position)
 {
@@ -172,7 +170,7 @@ void BrowseEdit::cmdNuovo()
 void BrowseEdit::cmdDuplica()
 {
     if (m_position->text().isEmpty()) {
-        Ui::warning(m_screen, kDuplicateUnsaved);
+        Modal::warning(m_screen, kDuplicateUnsaved);
         return;
     }
     if (m_rules.duplicateOpensArchive) {
@@ -185,22 +183,22 @@ void BrowseEdit::cmdDuplica()
     m_attachments.clear();
     m_position->clear();
     focus(m_rules.focusAfterDuplicate);
-    Ui::information(m_screen, kDuplicated);
+    Modal::information(m_screen, kDuplicated);
 }
 
 void BrowseEdit::cmdSalva()
 {
     if (m_rules.record) {
         if (const std::optional<SaveProblem> problem = m_rules.record->checkSave(current())) {
-            Ui::message(m_screen, problem->kind == SaveProblem::Warning ? MessageKind::Warning : MessageKind::Plain,
-                        problem->message);
+            Modal::message(m_screen, problem->kind == SaveProblem::Warning ? MessageKind::Warning : MessageKind::Plain,
+                           problem->message);
             if (problem->focus.index >= 0)
                 focusField(m_controls.at(problem->focus.index));
             return;
         }
     }
 
-    const auto saveFailed = [this] { Ui::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
+    const auto saveFailed = [this] { Modal::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
     const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
@@ -227,13 +225,13 @@ void BrowseEdit::cmdSalva()
         m_position->setText(QString::number(position));
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
-        Ui::information(m_screen, kOverwritten);
+        Modal::information(m_screen, kOverwritten);
     } else {
         QList<qint64> positions;
         if (RecordStore::append(m_rules.archivePath(), {record}, &positions) != RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(positions.first()));
-        Ui::information(m_screen, kAppended);
+        Modal::information(m_screen, kAppended);
     }
 }
 
@@ -242,7 +240,7 @@ void BrowseEdit::cmdFile()
     std::unique_ptr<TfrmAllegaCartella> screen(new TfrmAllegaCartella(m_screen));
     screen->setModeWord(QLatin1String(m_rules.callerKey));
     screen->setTarget(&m_attachments);
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 void BrowseEdit::showEnd(bool last)
@@ -253,7 +251,7 @@ void BrowseEdit::showEnd(bool last)
         return failed();
     if (n == 0) {
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     if (!readAt(file, last ? n : 1))
@@ -273,7 +271,7 @@ void BrowseEdit::cmdAvanti()
     if (n == 0) {
         m_position->clear();
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     // A new record stands before record 1.
@@ -298,7 +296,7 @@ void BrowseEdit::cmdIndietro()
         return failed();
     if (n == 0) {
         file.close();
-        Ui::information(m_screen, kEmptyArchive);
+        Modal::information(m_screen, kEmptyArchive);
         return;
     }
     const qint64 p = text.isEmpty() ? 2 : positionOf(text); // a new record goes to record 1

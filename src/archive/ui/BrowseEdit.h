@@ -66,7 +66,6 @@ public:
         const char *button;
         void (BrowseEdit::*run)();
     };
-    static std::span<const Command> commands();
     static const Command *command(QAnyStringView button); // nullptr for another button
 
     // Shows the last record without any message; false when the archive is empty or failed.

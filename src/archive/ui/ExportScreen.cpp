@@ -116,14 +116,14 @@ void ExportScreen::FormShow()
 // The file is written from the grid as it was filled on showing, not from the archive again.
 void ExportScreen::cmdEsportaClick()
 {
-    if (!Ui::confirm(this, Spreadsheet::confirmMessage()))
+    if (!Modal::confirm(this, Spreadsheet::confirmMessage()))
         return;
     const QString path = Spreadsheet::path(*m_design.sheet);
     if (!Spreadsheet::write(path, *m_design.sheet, m_grid->rows())) {
-        Ui::plain(this, Spreadsheet::failureMessage());
+        Modal::plain(this, Spreadsheet::failureMessage());
         return;
     }
-    if (Ui::confirm(this, Spreadsheet::doneMessage()))
+    if (Modal::confirm(this, Spreadsheet::doneMessage()))
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 

@@ -133,7 +133,7 @@ void ResultList::btnTrovaClick()
         lstRecords->count(), [this](int i) { return lstRecords->item(i)->text(); }, lstRecords->currentRow(),
         FieldAccess::text(txtTrova), &m_remembered);
     if (row < 0) {
-        Ui::plain(window(), kEmptyList);
+        Modal::plain(window(), kEmptyList);
         return;
     }
     lstRecords->setCurrentRow(row);

@@ -105,7 +105,7 @@ void SearchScreen::btnCercaClick()
     lblConta->setText(QString::number(outcome.filled));
     if (!outcome.ok) {
         lblAttendere->hide();
-        Ui::plain(this, Archives::accessFailureMessage());
+        Modal::plain(this, Archives::accessFailureMessage());
         return;
     }
     panContainer->setLines(outcome.lines);

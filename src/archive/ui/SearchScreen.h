@@ -81,14 +81,14 @@ public:
     {
         std::unique_ptr<Screen> screen(new Screen(owner));
         screen->forEditor(editor);
-        Ui::execModal(screen.get());
+        Modal::execModal(screen.get());
     }
     template <typename Screen>
     static void openForJournal(QWidget *owner, PageImport addToPage)
     {
         std::unique_ptr<Screen> screen(new Screen(owner));
         screen->forJournal(std::move(addToPage));
-        Ui::execModal(screen.get());
+        Modal::execModal(screen.get());
     }
 
     void forEditor(BrowseEdit *editor);

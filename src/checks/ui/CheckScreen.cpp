@@ -76,10 +76,10 @@ void CheckScreen::btnControllaClick()
     const Checks::Outcome outcome = m_tool.check(FieldAccess::text(m_entry));
     switch (outcome.kind) {
     case Checks::Outcome::Information:
-        Ui::information(this, outcome.text);
+        Modal::information(this, outcome.text);
         break;
     case Checks::Outcome::Warning:
-        Ui::warning(this, outcome.text);
+        Modal::warning(this, outcome.text);
         break;
     case Checks::Outcome::None:
         break;

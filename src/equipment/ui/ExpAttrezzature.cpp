@@ -23,5 +23,5 @@ TfrmExpAttrezzature::TfrmExpAttrezzature(QWidget *owner) : ExportScreen(owner, k
 void TfrmExpAttrezzature::open(QWidget *owner)
 {
     std::unique_ptr<TfrmExpAttrezzature> screen(new TfrmExpAttrezzature(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -41,7 +41,7 @@ void TfrmCalendario::open(QLineEdit *target, const QString &modeWord)
     std::unique_ptr<TfrmCalendario> calendar(new TfrmCalendario(target->window()));
     calendar->setModeWord(modeWord);
     calendar->setTarget(target);
-    Ui::execModal(calendar.get());
+    Modal::execModal(calendar.get());
 }
 
 void TfrmCalendario::btnImportaClick()

@@ -161,7 +161,7 @@ Dialogs &Dialogs::instance() { return g_installed ? *g_installed : platform(); }
 
 void Dialogs::install(Dialogs *dialogs) { g_installed = dialogs; }
 
-namespace Ui {
+namespace Modal {
 void message(QWidget *parent, MessageKind kind, const QString &text)
 {
     Dialogs::instance().message(parent, kind, text);
@@ -172,4 +172,4 @@ void information(QWidget *parent, const QString &text) { message(parent, Message
 void plain(QWidget *parent, const QString &text) { message(parent, MessageKind::Plain, text); }
 bool confirm(QWidget *parent, const QString &text) { return Dialogs::instance().confirm(parent, text); }
 int execModal(QDialog *screen) { return Dialogs::instance().execModal(screen); }
-} // namespace Ui
+} // namespace Modal

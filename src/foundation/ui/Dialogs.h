@@ -28,7 +28,7 @@ public:
     // The full path of the chosen file, empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
     // The full path chosen to write a file, starting from the `proposed` path; empty when
-    // cancelled. Replacing an existing file is the caller's question (Ui::confirm).
+    // cancelled. Replacing an existing file is the caller's question (Modal::confirm).
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &proposed,
                                  const QString &filter) = 0;
     // True when the user confirmed the printer dialog.
@@ -41,8 +41,9 @@ public:
     virtual int execModal(QDialog *screen) = 0;
 };
 
-// Shorthands for the message kinds.
-namespace Ui {
+// Shorthands for the message kinds and modal screens (our own namespace: uic generates
+// forms into Ui).
+namespace Modal {
 void warning(QWidget *parent, const QString &text);
 void error(QWidget *parent, const QString &text);
 void information(QWidget *parent, const QString &text);
@@ -50,4 +51,4 @@ void plain(QWidget *parent, const QString &text);
 void message(QWidget *parent, MessageKind kind, const QString &text);
 bool confirm(QWidget *parent, const QString &text);
 int execModal(QDialog *screen);
-} // namespace Ui
+} // namespace Modal

@@ -15,6 +15,6 @@ void show(QWidget *owner, const QString &title, const QString &text)
     std::unique_ptr<TfrmGuida> help(new TfrmGuida(owner));
     help->lblTitolo->setText(title);
     help->txtGuida->setPlainText(Text::fromCrLf(text));
-    Ui::execModal(help.get());
+    Modal::execModal(help.get());
 }
 } // namespace Help

@@ -18,5 +18,5 @@ TfrmAnteprimaGiornale::TfrmAnteprimaGiornale(QWidget *owner)
 void TfrmAnteprimaGiornale::open(QWidget *owner)
 {
     std::unique_ptr<TfrmAnteprimaGiornale> screen(new TfrmAnteprimaGiornale(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

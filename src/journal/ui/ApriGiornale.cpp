@@ -124,10 +124,10 @@ void TfrmApriGiornale::FormShow()
 void TfrmApriGiornale::btnApriClick()
 {
     if (lstFiles->count() == 0)
-        return Ui::warning(this, kListEmpty);
+        return Modal::warning(this, kListEmpty);
     const QString item = selectedItem();
     if (item.isEmpty())
-        return Ui::warning(this, kSelectToOpen);
+        return Modal::warning(this, kSelectToOpen);
     lblFile->setText(Journals::pathOfItem(item));
     lblMemory->setText(QStringLiteral("giornale"));
     close();
@@ -136,17 +136,17 @@ void TfrmApriGiornale::btnApriClick()
 void TfrmApriGiornale::btnEliminaClick()
 {
     if (lstFiles->count() == 0)
-        return Ui::warning(this, kListEmpty);
+        return Modal::warning(this, kListEmpty);
     const QString item = selectedItem();
     if (item.isEmpty())
-        return Ui::warning(this, kSelectToDelete);
-    if (!Ui::confirm(this, kConfirmDelete))
+        return Modal::warning(this, kSelectToDelete);
+    if (!Modal::confirm(this, kConfirmDelete))
         return;
     const Journals::Result r = Journals::remove(item);
     if (r.outcome == Journals::Outcome::Done)
-        Ui::information(this, r.message);
+        Modal::information(this, r.message);
     else
-        Ui::error(this, r.message);
+        Modal::error(this, r.message);
     lblMemory->setText(QStringLiteral("avvio"));
     lblFile->clear();
     fillList(true);
@@ -155,10 +155,10 @@ void TfrmApriGiornale::btnEliminaClick()
 void TfrmApriGiornale::btnVerificaClick()
 {
     if (lstFiles->count() == 0)
-        return Ui::warning(this, kListEmpty);
+        return Modal::warning(this, kListEmpty);
     const QString item = selectedItem();
     if (item.isEmpty())
-        return Ui::warning(this, kSelectToVerify);
+        return Modal::warning(this, kSelectToVerify);
     TfrmVerificaGiornale::open(this, Journals::pathOfItem(item), Journals::nameOfItem(item));
 }
 

@@ -55,15 +55,15 @@ void TfrmCreaGiornale::btnApplicaClick()
     lblFile->setText(r.path);
     switch (r.outcome) {
     case Journals::Outcome::Warning:
-        Ui::warning(this, r.message);
+        Modal::warning(this, r.message);
         txtFile->setFocus(Qt::OtherFocusReason);
         return;
     case Journals::Outcome::Error:
-        Ui::error(this, r.message);
+        Modal::error(this, r.message);
         txtFile->setFocus(Qt::OtherFocusReason);
         return;
     case Journals::Outcome::Done:
-        Ui::information(this, r.message);
+        Modal::information(this, r.message);
         close();
         return;
     }

@@ -31,14 +31,14 @@ void TfrmCreaRTF::exportPage()
     QString position;
     if (!JournalSheets::editorPage(this, &page, &position))
         return;
-    if (!Ui::confirm(this, JournalRtf::confirmMessage()))
+    if (!Modal::confirm(this, JournalRtf::confirmMessage()))
         return;
     QString path;
     if (!JournalRtf::write(page, &path)) {
-        Ui::plain(this, JournalRtf::failureMessage());
+        Modal::plain(this, JournalRtf::failureMessage());
         return;
     }
-    if (Ui::confirm(this, JournalRtf::doneMessage()))
+    if (Modal::confirm(this, JournalRtf::doneMessage()))
         TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
@@ -46,5 +46,5 @@ void TfrmCreaRTF::open(QWidget *owner)
 {
     std::unique_ptr<TfrmCreaRTF> screen(new TfrmCreaRTF(owner));
     screen->setModeWord(QStringLiteral("giornale"));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -124,7 +124,7 @@ void TfrmFrontespizio::FormShow()
 void TfrmFrontespizio::FormClose()
 {
     if (!TitlePage::save(values()))
-        Ui::error(this, saveFailureMessage());
+        Modal::error(this, saveFailureMessage());
 }
 
 QString TfrmFrontespizio::saveFailureMessage() { return TitlePage::accessFailureMessage(); }
@@ -150,5 +150,5 @@ void TfrmFrontespizio::btnStampaClick()
 void TfrmFrontespizio::open(QWidget *owner)
 {
     std::unique_ptr<TfrmFrontespizio> screen(new TfrmFrontespizio(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -165,15 +165,15 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
     rules.beforeOverwrite = [this, check](qint64 position, const QByteArray &stored, const QByteArray &bytes) {
         *check = Seals::beforeSave(lblFile->text(), position, stored);
         if (!check->readable) {
-            Ui::error(this, Seals::registerFailureMessage());
+            Modal::error(this, Seals::registerFailureMessage());
             return false;
         }
-        return !check->sealed || stored == bytes || Ui::confirm(this, Seals::saveQuestion(*check));
+        return !check->sealed || stored == bytes || Modal::confirm(this, Seals::saveQuestion(*check));
     };
     rules.afterOverwrite = [this, check](qint64 position, const QByteArray &bytes) {
         if (Seals::afterSave(lblFile->text(), position, *check, bytes))
             return true;
-        Ui::error(this, Seals::registerFailureMessage());
+        Modal::error(this, Seals::registerFailureMessage());
         return false;
     };
     browse = kit.protocol(lblPosizione, std::move(rules));

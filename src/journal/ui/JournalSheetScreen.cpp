@@ -56,6 +56,6 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
         return true;
     // The page prints all the same, saying that it is not sealed.
     if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
-        Ui::warning(this, Seals::unsealedMessage());
+        Modal::warning(this, Seals::unsealedMessage());
     return true;
 }

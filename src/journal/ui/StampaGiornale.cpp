@@ -39,15 +39,15 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
     case JournalPrint::Result::Cancelled:
         return false;
     case JournalPrint::Result::Unsealed:
-        Ui::warning(parent, JournalPrint::message(r));
+        Modal::warning(parent, JournalPrint::message(r));
         return false;
     case JournalPrint::Result::Empty:
     case JournalPrint::Result::NoPage:
-        Ui::warning(parent, JournalPrint::message(r));
+        Modal::warning(parent, JournalPrint::message(r));
         break;
     case JournalPrint::Result::AccessFailed:
     case JournalPrint::Result::OutputFailed:
-        Ui::error(parent, JournalPrint::message(r));
+        Modal::error(parent, JournalPrint::message(r));
         break;
     }
     return true;
@@ -86,7 +86,7 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     const QString proposed = ProgramFolder::file(e->lblNome->text() + QStringLiteral(".pdf"));
     const QString pdf = Dialogs::instance().saveFileName(this, QStringLiteral("Salva il Cantilog in PDF"), proposed,
                                                          QStringLiteral("Documenti PDF (*.pdf)"));
-    if (pdf.isEmpty() || (QFileInfo::exists(pdf) && !Ui::confirm(this, replaceQuestion(pdf))))
+    if (pdf.isEmpty() || (QFileInfo::exists(pdf) && !Modal::confirm(this, replaceQuestion(pdf))))
         return;
     QProgressDialog progress(QStringLiteral("Creazione del file PDF del Cantilog in corso..."),
                              QStringLiteral("Annulla"), 0, 100, this);
@@ -102,7 +102,7 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     progress.reset();
     if (showFailure(this, r) || (r != JournalPrint::Result::Done && r != JournalPrint::Result::Unsealed))
         return;
-    if (Ui::confirm(this, pdfDone()))
+    if (Modal::confirm(this, pdfDone()))
         TMisc::Open(QLatin1Char('"') + pdf + QLatin1Char('"'));
     accept();
 }
@@ -110,5 +110,5 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
 void TfrmStampaGiornale::open(QWidget *owner)
 {
     std::unique_ptr<TfrmStampaGiornale> screen(new TfrmStampaGiornale(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -22,7 +22,7 @@ void TfrmTrovaGiornale::open(QWidget *owner)
 {
     std::unique_ptr<TfrmTrovaGiornale> screen(new TfrmTrovaGiornale(owner));
     screen->setModeWord(QStringLiteral("giornale"));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 QString TfrmTrovaGiornale::archivePath() const

@@ -24,7 +24,7 @@ void TfrmVerificaGiornale::FormShow()
 {
     const Seals::Verification v = Seals::verify(m_archive);
     if (!v.readable)
-        Ui::error(this, Seals::registerFailureMessage());
+        Modal::error(this, Seals::registerFailureMessage());
     m_registerText = Seals::registerText(v);
     QList<ListLine> lines;
     for (const Seals::PageCheck &p : v.pages)
@@ -39,5 +39,5 @@ void TfrmVerificaGiornale::FormShow()
 void TfrmVerificaGiornale::open(QWidget *owner, const QString &archivePath, const QString &journalName)
 {
     std::unique_ptr<TfrmVerificaGiornale> screen(new TfrmVerificaGiornale(owner, archivePath, journalName));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

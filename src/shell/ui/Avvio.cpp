@@ -121,13 +121,13 @@ void TfrmAvvio::appGiornaleClick() { openArea("frmMenuGiornale"); }
 void TfrmAvvio::imgInfoClick()
 {
     std::unique_ptr<TfrmInfo> info(new TfrmInfo(this));
-    Ui::execModal(info.get());
+    Modal::execModal(info.get());
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
     std::unique_ptr<TfrmSplash> splash(new TfrmSplash(this));
-    Ui::execModal(splash.get());
+    Modal::execModal(splash.get());
 }
 
 void TfrmAvvio::imgGuidaClick()

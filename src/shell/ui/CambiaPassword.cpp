@@ -104,7 +104,7 @@ void TfrmCambiaPassword::cmdOKClick()
     using Password::ChangeResult;
     const ChangeResult result = Password::change(FieldAccess::text(txtPasswordOld), FieldAccess::text(txtPasswordNew),
                                                  FieldAccess::text(txtConferma));
-    Ui::plain(this, Password::changeMessage(result));
+    Modal::plain(this, Password::changeMessage(result));
     switch (result) {
     case ChangeResult::Changed:
         close();

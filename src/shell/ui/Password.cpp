@@ -84,7 +84,7 @@ void TfrmPassword::cmdOKClick()
             AreaScreen::switchTo(start, this);
         return;
     }
-    Ui::plain(this, Password::loginMessage(result));
+    Modal::plain(this, Password::loginMessage(result));
     if (result == Password::LoginResult::Wrong) {
         txtPassword->clear();
         txtPassword->setFocus(Qt::OtherFocusReason);

@@ -7,8 +7,10 @@
 #include "checks/ui/PartitaIva.h"
 #include "equipment/ui/Attrezzature.h"
 #include "equipment/ui/ExpAttrezzature.h"
-#include "equipment/ui/Summaries.h"
+#include "equipment/ui/Scadenze.h"
+#include "equipment/ui/Scadute.h"
 #include "equipment/ui/TrovaAttrezzature.h"
+#include "equipment/ui/ValoreTotale.h"
 #include "foundation/ui/Calendario.h"
 #include "foundation/ui/Guida.h"
 #include "journal/ui/AnteprimaGiornale.h"
@@ -85,7 +87,7 @@ namespace Screens {
 QWidget *createAll()
 {
     QWidget *mainForm = nullptr;
-    for (const Entry &entry : kScreens) {
+    for (const Entry &entry : table()) {
         QWidget *screen = entry.create();
         screen->setObjectName(QLatin1String(entry.className + 1)); // "frmAvvio"
         add(screen);

@@ -17,5 +17,5 @@ TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget *owner)
 void TfrmAnteprimaIstruttore::open(QWidget *owner)
 {
     std::unique_ptr<TfrmAnteprimaIstruttore> screen(new TfrmAnteprimaIstruttore(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -16,7 +16,7 @@ void TfrmDaRinnovare::open(QWidget *owner, BrowseEdit *editor)
 {
     std::unique_ptr<TfrmDaRinnovare> screen(new TfrmDaRinnovare(owner));
     screen->setEditor(editor);
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 QString TfrmDaRinnovare::archivePath() const { return Archives::workersPath(); }

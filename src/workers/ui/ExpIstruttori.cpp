@@ -23,5 +23,5 @@ TfrmExpIstruttori::TfrmExpIstruttori(QWidget *owner) : ExportScreen(owner, kCapt
 void TfrmExpIstruttori::open(QWidget *owner)
 {
     std::unique_ptr<TfrmExpIstruttori> screen(new TfrmExpIstruttori(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

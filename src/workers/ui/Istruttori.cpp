@@ -230,7 +230,7 @@ void openCheck(QWidget *owner, const QString &text)
 {
     std::unique_ptr<Check> screen(new Check(owner));
     screen->setEntry(text);
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }
 
 QString trimmed(const QLineEdit *field) { return Text::trimBlanks(FieldAccess::text(field)); }

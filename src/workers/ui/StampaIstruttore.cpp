@@ -16,5 +16,5 @@ TfrmStampaIstruttore::TfrmStampaIstruttore(QWidget *owner)
 void TfrmStampaIstruttore::open(QWidget *owner)
 {
     std::unique_ptr<TfrmStampaIstruttore> screen(new TfrmStampaIstruttore(owner));
-    Ui::execModal(screen.get());
+    Modal::execModal(screen.get());
 }

@@ -1,4 +1,6 @@
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -86,19 +88,8 @@ const QList<Fields> kPages = {
      {"Meteo", "terzo"}},
 };
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 } // namespace
 
@@ -463,8 +454,8 @@ void TestSearchScreens::printsTheListInListOrder()
     screen.btnCercaClick();
     const Report::PreparedReport report = screen.panContainer->listReport();
     QCOMPARE(report.name, QStringLiteral("Riepilogo dati"));
-    const Report::DrawnObject *title = report.find(u"txtTitolo");
-    const Report::DrawnObject *lines = report.find(u"txtRiepilogo");
+    const Report::DrawnObject *title = ReportProbe::drawnObject(report, u"txtTitolo");
+    const Report::DrawnObject *lines = ReportProbe::drawnObject(report, u"txtRiepilogo");
     QVERIFY(title && lines);
     QCOMPARE(title->lines, QStringList{QStringLiteral("Riepilogo pagine Cantilog")});
     QCOMPARE(lines->lines, itemTexts(screen.panContainer->lstRecords));

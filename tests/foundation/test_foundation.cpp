@@ -108,7 +108,7 @@ public:
 
 } // namespace
 
-class TestApp : public QObject {
+class TestFoundation : public QObject {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -147,7 +147,7 @@ private slots:
     void overviewHelpText();
 };
 
-void TestApp::cleanup()
+void TestFoundation::cleanup()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
@@ -158,7 +158,7 @@ void TestApp::cleanup()
     }
 }
 
-void TestApp::focusFramesFollowTheFocus()
+void TestFoundation::focusFramesFollowTheFocus()
 {
     FieldsScreen screen;
     FocusFrames::install(&screen, {"A", "B", "Note"});
@@ -177,7 +177,7 @@ void TestApp::focusFramesFollowTheFocus()
     QTRY_VERIFY(visibleFrames(&screen).isEmpty());
 }
 
-void TestApp::focusBackgroundsFollowTheFocus()
+void TestFoundation::focusBackgroundsFollowTheFocus()
 {
     FieldsScreen screen;
     FocusBackgrounds::install(&screen, {"txtA", "txtB"});
@@ -191,7 +191,7 @@ void TestApp::focusBackgroundsFollowTheFocus()
     QVERIFY(screen.a->styleSheet().contains("#F0F8FF"));
 }
 
-void TestApp::enterOrder_data()
+void TestFoundation::enterOrder_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -204,7 +204,7 @@ void TestApp::enterOrder_data()
     QTest::newRow("multi-line takes Enter") << "txtNote" << int(Qt::Key_Return) << "txtNote";
 }
 
-void TestApp::enterOrder()
+void TestFoundation::enterOrder()
 {
     QFETCH(QString, from);
     QFETCH(int, key);
@@ -224,7 +224,7 @@ void TestApp::enterOrder()
         QCOMPARE(screen.a->text(), QStringLiteral("x"));
 }
 
-void TestApp::enterPressesTheFocusedButton_data()
+void TestFoundation::enterPressesTheFocusedButton_data()
 {
     QTest::addColumn<bool>("inDialog");
     QTest::addColumn<QString>("button");
@@ -240,7 +240,7 @@ void TestApp::enterPressesTheFocusedButton_data()
 }
 
 // Enter presses the focused button once, and never the dialog's default button in its place.
-void TestApp::enterPressesTheFocusedButton()
+void TestFoundation::enterPressesTheFocusedButton()
 {
     QFETCH(bool, inDialog);
     QFETCH(QString, button);
@@ -263,7 +263,7 @@ void TestApp::enterPressesTheFocusedButton()
     QVERIFY(screen->isVisible());
 }
 
-void TestApp::enterAfterTheEnterOrderPressesTheButton()
+void TestFoundation::enterAfterTheEnterOrderPressesTheButton()
 {
     QWidget screen;
     Buttons buttons(&screen);
@@ -281,7 +281,7 @@ void TestApp::enterAfterTheEnterOrderPressesTheButton()
     QCOMPARE(pressed.count(), 1);
 }
 
-void TestApp::focusedButtonIsMarked_data()
+void TestFoundation::focusedButtonIsMarked_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("push button") << "cmdA";
@@ -289,7 +289,7 @@ void TestApp::focusedButtonIsMarked_data()
 }
 
 // A focused button shows one clear mark however it got the focus; the look is otherwise the style's.
-void TestApp::focusedButtonIsMarked()
+void TestFoundation::focusedButtonIsMarked()
 {
     QFETCH(QString, button);
     std::unique_ptr<QStyle> plainStyle(QStyleFactory::create(QApplication::style()->name()));
@@ -321,7 +321,7 @@ void TestApp::focusedButtonIsMarked()
     QCOMPARE(target->grab().toImage(), byProgram);
 }
 
-void TestApp::aboutScreenFitsItsText()
+void TestFoundation::aboutScreenFitsItsText()
 {
     TfrmInfo info;
     QCOMPARE(info.canvas()->size(), QSize(473, 579));
@@ -335,7 +335,7 @@ void TestApp::aboutScreenFitsItsText()
     QVERIFY2(info.canvas()->height() - info.btnChiudi->geometry().bottom() <= 40, "empty space under Chiudi");
 }
 
-void TestApp::fixedWindowsCentredOnceFramed_data()
+void TestFoundation::fixedWindowsCentredOnceFramed_data()
 {
     QTest::addColumn<bool>("secondary");
     QTest::newRow("fixed window") << false;
@@ -344,7 +344,7 @@ void TestApp::fixedWindowsCentredOnceFramed_data()
 
 // The frame is known only once the window is mapped: wherever the window stands before its first
 // exposure, it ends centred, frame included.
-void TestApp::fixedWindowsCentredOnceFramed()
+void TestFoundation::fixedWindowsCentredOnceFramed()
 {
     QFETCH(bool, secondary);
     std::unique_ptr<QWidget> window;
@@ -360,7 +360,7 @@ void TestApp::fixedWindowsCentredOnceFramed()
     QVERIFY(window->frameGeometry() != window->geometry());
 }
 
-void TestApp::dateFieldKeys_data()
+void TestFoundation::dateFieldKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
@@ -379,7 +379,7 @@ void TestApp::dateFieldKeys_data()
     QTest::newRow("an accented letter") << int(Qt::Key_unknown) << QStringLiteral("è") << "01/02/2026" << true;
 }
 
-void TestApp::dateFieldKeys()
+void TestFoundation::dateFieldKeys()
 {
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -399,7 +399,7 @@ void TestApp::dateFieldKeys()
         QCOMPARE(modeSeen, QStringLiteral("datagio"));
 }
 
-void TestApp::calendarImports_data()
+void TestFoundation::calendarImports_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("date");
@@ -413,7 +413,7 @@ void TestApp::calendarImports_data()
 }
 
 // The calendar writes into the field its opener handed over, and into no other.
-void TestApp::calendarImports()
+void TestFoundation::calendarImports()
 {
     QFETCH(QString, mode);
     QFETCH(QString, date);
@@ -441,7 +441,7 @@ void TestApp::calendarImports()
 }
 
 // A date field hands itself to the calendar it opens.
-void TestApp::dateFieldIsTheCalendarTarget()
+void TestFoundation::dateFieldIsTheCalendarTarget()
 {
     ScriptedDialogs dialogs;
     FieldsScreen screen;
@@ -456,7 +456,7 @@ void TestApp::dateFieldIsTheCalendarTarget()
     QCOMPARE(screen.date->text(), QStringLiteral("31/12/2025"));
 }
 
-void TestApp::calendarCancelChangesNothing()
+void TestFoundation::calendarCancelChangesNothing()
 {
     QWidget journal;
     auto *txtData = Widgets::lineEdit(&journal, "txtData", QRect());
@@ -470,7 +470,7 @@ void TestApp::calendarCancelChangesNothing()
     QCOMPARE(txtData->text(), QStringLiteral("01/01/2020"));
 }
 
-void TestApp::statusHints()
+void TestFoundation::statusHints()
 {
     QWidget screen;
     screen.resize(400, 300);
@@ -492,7 +492,7 @@ void TestApp::statusHints()
     QCOMPARE(panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
 }
 
-void TestApp::helpShowsTitleAndTextEachTime()
+void TestFoundation::helpShowsTitleAndTextEachTime()
 {
     ScriptedDialogs dialogs;
     QStringList seen;
@@ -510,7 +510,7 @@ void TestApp::helpShowsTitleAndTextEachTime()
     QVERIFY(owner.findChildren<TfrmGuida *>().isEmpty()); // each help screen was destroyed
 }
 
-void TestApp::shellTargets_data()
+void TestFoundation::shellTargets_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("url");
@@ -525,7 +525,7 @@ void TestApp::shellTargets_data()
                                << "mailto:a@b.it?subject=Software Cantilog";
 }
 
-void TestApp::shellTargets()
+void TestFoundation::shellTargets()
 {
     QFETCH(QString, target);
     QFETCH(QString, url);
@@ -563,7 +563,7 @@ void TestApp::missingFileIsReported()
     QVERIFY(TMisc::failureMessage(url, TMisc::Failure::NoProgram).contains("Attrezzature.xls"));
 }
 
-void TestApp::guideLinkWithBlanksInFolder()
+void TestFoundation::guideLinkWithBlanksInFolder()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/Programma con spazi";
@@ -580,7 +580,7 @@ void TestApp::guideLinkWithBlanksInFolder()
     QVERIFY(url.contains("Programma%20con%20spazi"));
 }
 
-void TestApp::mailAndWebLinks()
+void TestFoundation::mailAndWebLinks()
 {
     QCOMPARE(TfrmInfo::mailTarget(),
              QStringLiteral("\"mailto:info@cantilog.example?subject=Software Cantilog&body=Salve, desidererei "
@@ -596,7 +596,7 @@ void TestApp::mailAndWebLinks()
     QCOMPARE(dialogs.texts("open"), QStringList{"https://www.cantilog.example/"});
 }
 
-void TestApp::startScreenColumnsOpenTheirArea_data()
+void TestFoundation::startScreenColumnsOpenTheirArea_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("area");
@@ -610,7 +610,7 @@ void TestApp::startScreenColumnsOpenTheirArea_data()
     }
 }
 
-void TestApp::startScreenColumnsOpenTheirArea()
+void TestFoundation::startScreenColumnsOpenTheirArea()
 {
     QFETCH(QString, control);
     QFETCH(QString, area);
@@ -634,7 +634,7 @@ void TestApp::startScreenColumnsOpenTheirArea()
     Screens::remove(&standIn);
 }
 
-void TestApp::startScreenDialogs()
+void TestFoundation::startScreenDialogs()
 {
     ScriptedDialogs dialogs;
     TfrmAvvio screen;
@@ -655,7 +655,7 @@ void TestApp::startScreenDialogs()
     QVERIFY(screen.findChildren<QDialog *>().isEmpty()); // fresh screens, destroyed after use
 }
 
-void TestApp::closingStartScreenEndsTheProgram()
+void TestFoundation::closingStartScreenEndsTheProgram()
 {
     for (const char *how : {"window", "exit icon"}) {
         TfrmAvvio screen;
@@ -667,7 +667,7 @@ void TestApp::closingStartScreenEndsTheProgram()
     }
 }
 
-void TestApp::overviewHelpText()
+void TestFoundation::overviewHelpText()
 {
     const QString text = HelpTexts::overview();
     QVERIFY(
@@ -678,5 +678,5 @@ void TestApp::overviewHelpText()
         QVERIFY(!p.trimmed().isEmpty());
 }
 
-QTEST_MAIN(TestApp)
-#include "test_app.moc"
+QTEST_MAIN(TestFoundation)
+#include "test_foundation.moc"

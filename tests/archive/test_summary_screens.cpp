@@ -1,6 +1,8 @@
 // The summary screen base: the lines its rule lists, find, print, and the double-click that
 // reloads the one record a line was built from.
 #include "support/Fixtures.h"
+#include "support/ReportProbe.h"
+#include "support/ScreenFixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestFolder.h"
 
@@ -49,8 +51,10 @@ protected:
     {
         const RecordLayout &layout = Layouts::equipment();
         const int done = layout.indexOf(u"Effettuata");
-        return summary().collect(archivePath(), [&](const char *record) {
-            return Text::trimBlanks(Record::decodeField(layout, record, done)) == QLatin1String("No");
+        return ListLines::collect(archivePath(), layout, [&](qint64, const char *record) -> std::optional<QString> {
+            if (Text::trimBlanks(Record::decodeField(layout, record, done)) != QLatin1String("No"))
+                return std::nullopt;
+            return summary().lineFormat().build(record);
         });
     }
     void reloadAction(qint64 position, const QByteArray &record) override
@@ -75,19 +79,8 @@ const QList<Fields> kItems = {
 
 QString line(const QString &code, const QString &make) { return "Cod. " + code.leftJustified(10) + "  " + make; }
 
-QStringList itemTexts(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-void doubleClickRow(QListWidget *list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
+using Fixtures::doubleClickRow;
+using Fixtures::itemTexts;
 
 } // namespace
 
@@ -221,8 +214,8 @@ void TestSummaryScreens::printsTheTitleAndTheLines()
     QCOMPARE(m_dialogs->texts(QStringLiteral("print")).size(), 1);
     QVERIFY(screen.isVisible());
     const Report::PreparedReport report = screen.panRiepilogo->listReport();
-    QCOMPARE(report.find(u"txtTitolo")->lines, QStringList{"Riepilogo di prova"});
-    QCOMPARE(report.find(u"txtRiepilogo")->lines, itemTexts(screen.panRiepilogo->lstRecords));
+    QCOMPARE(ReportProbe::drawnObject(report, u"txtTitolo")->lines, QStringList{"Riepilogo di prova"});
+    QCOMPARE(ReportProbe::drawnObject(report, u"txtRiepilogo")->lines, itemTexts(screen.panRiepilogo->lstRecords));
 }
 
 void TestSummaryScreens::extraAreaUnderTheList()
@@ -234,7 +227,8 @@ void TestSummaryScreens::extraAreaUnderTheList()
     QVERIFY(screen.lblTotale->isVisible());
     screen.lblTotale->setText(QStringLiteral("€ 12,50"));
     const Report::PreparedReport report = screen.panRiepilogo->listReport();
-    QCOMPARE(report.find(u"txtTitolo")->lines, QStringList{QStringLiteral("Riepilogo di prova: € 12,50")});
+    QCOMPARE(ReportProbe::drawnObject(report, u"txtTitolo")->lines,
+             QStringList{QStringLiteral("Riepilogo di prova: € 12,50")});
 }
 
 QTEST_MAIN(TestSummaryScreens)
