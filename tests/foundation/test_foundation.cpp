@@ -546,7 +546,7 @@ void TestFoundation::shellTargets()
 }
 
 // A file that is not there is named to the user instead of being handed on in silence.
-void TestApp::missingFileIsReported()
+void TestFoundation::missingFileIsReported()
 {
     QTemporaryDir dir;
     ProgramFolder::set(dir.path());

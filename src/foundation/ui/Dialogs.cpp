@@ -126,7 +126,7 @@ public:
     {
         auto *opener = new QProcess(qApp);
         const auto report = [url] {
-            Ui::error(QApplication::activeWindow(), TMisc::failureMessage(url, TMisc::Failure::NoProgram));
+            Modal::error(QApplication::activeWindow(), TMisc::failureMessage(url, TMisc::Failure::NoProgram));
         };
         QObject::connect(opener, &QProcess::finished, opener, [opener, report](int code, QProcess::ExitStatus status) {
             opener->deleteLater();

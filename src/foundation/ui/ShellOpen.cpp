@@ -43,6 +43,6 @@ void TMisc::Open(const QString &target)
     const QString url = toUrl(target);
     const QUrl u(url);
     if (u.isLocalFile() && !QFileInfo::exists(u.toLocalFile()))
-        return Ui::error(QApplication::activeWindow(), failureMessage(url, Failure::Missing));
+        return Modal::error(QApplication::activeWindow(), failureMessage(url, Failure::Missing));
     Dialogs::instance().shellOpen(url);
 }
