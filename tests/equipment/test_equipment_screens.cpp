@@ -246,7 +246,7 @@ void TestEquipmentScreens::amountAndNoticeKeysAndLeaving_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("left");
     QTest::newRow("amount: letters, point, minus, blank refused") << "txtEuro"
-                                                                  << "1a2.- ,5"
+                                                                  << "1a2,.- 5"
                                                                   << "12,5"
                                                                   << "12,50";
     QTest::newRow("amount: leading zeros") << "txtEuro"

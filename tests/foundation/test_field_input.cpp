@@ -122,6 +122,7 @@ void TestFieldInput::everyWayObeysTheRule_data()
     } rows[] = {
         {"digits", int(Input::Digits), u"1a2-3 .4è", u"1234"},
         {"amount", int(Input::Amount), u"12,5a.-3 ", u"12,53"},
+        {"amount, decimal point", int(Input::Amount), u"45000.50", u"45000,50"},
         {"upper case", int(Input::UpperCase), u" rss-mrà ", u"RSS-MRà"},
         {"trimmed", int(Input::Trimmed), u" a.b@c.it ", u"a.b@c.it"},
         {"file name", -1, u"a?b:c*d", u"abcd"},

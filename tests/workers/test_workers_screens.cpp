@@ -368,7 +368,7 @@ void TestWorkersScreens::keyFilters_data()
                                         << "1a5"
                                         << "15";
     QTest::newRow("total digits and comma") << "Totale"
-                                            << "1.250,5e"
+                                            << "1250.5e"
                                             << "1250,5";
     QTest::newRow("instalment digits and comma") << "Rata"
                                                  << "-12,50 "

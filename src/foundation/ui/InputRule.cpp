@@ -26,15 +26,16 @@ QValidator::State InputRule::validate(QString &text, int &pos) const
     const qsizetype addedEnd = text.size() - end;
     if (start < addedEnd) {
         const QString added = text.mid(start, addedEnd - start);
+        const QString around = text.left(start) + text.mid(addedEnd);
         QString kept = added;
-        fixup(kept);
+        fixupAdded(kept, around);
         if (kept != added) {
             // The cursor keeps its place among the characters that stay.
             if (pos >= addedEnd) {
                 pos -= int(added.size() - kept.size());
             } else if (pos > start) {
                 QString before = added.left(pos - start);
-                fixup(before);
+                fixupAdded(before, around);
                 pos = int(start + before.size());
             }
             text = text.left(start) + kept + text.mid(addedEnd);

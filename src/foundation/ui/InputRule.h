@@ -14,7 +14,7 @@ enum class Reshape {
 
 // What a single-line field lets the user enter, as Qt applies it to every edit: typed keys, text
 // committed by an input method, pasted text (keys, context menu, middle button) and dropped text.
-// The characters an edit brings in go through fixup(), which subclasses narrow; the whole text is
+// The characters an edit brings in go through fixupAdded(), which subclasses narrow; the whole text is
 // then reshaped. Text the program puts into the field (FieldInput::show) is shown as it is until
 // the user edits the field or releases a key in it.
 class InputRule : public QValidator {
@@ -24,6 +24,8 @@ public:
     InputRule(QLineEdit *field, Reshape reshape);
 
     State validate(QString &text, int &pos) const override;
+    // Narrows `added`, the characters an edit brings in, knowing `around`, the text it keeps.
+    virtual void fixupAdded(QString &added, const QString &) const { fixup(added); }
     // Reshapes the field's text in place (a key was released in it).
     void reshapeField() const;
 
