@@ -89,6 +89,8 @@ private slots:
     void enteringThreeItemsStoresThemAsTyped();
     void amountAndNoticeKeysAndLeaving_data();
     void amountAndNoticeKeysAndLeaving();
+    void saveWithTheCaretInTheAmountStoresItAsShown_data();
+    void saveWithTheCaretInTheAmountStoresItAsShown();
     void enterWalksTheFieldsAndTheDateOpensTheCalendar();
     void saveNamesTheFirstEmptyMandatoryField_data();
     void saveNamesTheFirstEmptyMandatoryField();
@@ -290,6 +292,30 @@ void TestEquipmentScreens::amountAndNoticeKeysAndLeaving()
     QTest::keyClick(edit, Qt::Key_Tab);
     QVERIFY(!edit->hasFocus());
     QCOMPARE(edit->text(), left);
+}
+
+void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one decimal") << "7,5"
+                                 << "7,50";
+    QTest::newRow("trailing comma") << "12,5,"
+                                    << "0,00";
+}
+
+void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TfrmAttrezzature &e = *m_editor;
+    typeItem(kDrill);
+    e.txtEuro->setFocus();
+    e.txtEuro->selectAll();
+    QTest::keyClicks(e.txtEuro, typed);
+    QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
+    QCOMPARE(e.txtEuro->text(), shown);
+    QCOMPARE(stored(1).value(u"Euro"), shown);
 }
 
 void TestEquipmentScreens::enterWalksTheFieldsAndTheDateOpensTheCalendar()

@@ -84,15 +84,18 @@ const FieldRule *BrowseEdit::ruleOf(int field) const
 bool BrowseEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (const FieldRule::Rewrite rewrite = m_onLeave.value(watched)) {
-            auto *control = static_cast<QWidget *>(watched);
-            const QString text = FieldAccess::text(control);
-            const QString rewritten = rewrite(text);
-            if (rewritten != text)
-                FieldAccess::setText(control, rewritten);
-        }
+        if (const FieldRule::Rewrite rewrite = m_onLeave.value(watched))
+            settle(static_cast<QWidget *>(watched), rewrite);
     }
     return false;
+}
+
+void BrowseEdit::settle(QWidget *control, FieldRule::Rewrite rewrite)
+{
+    const QString text = FieldAccess::text(control);
+    const QString rewritten = rewrite(text);
+    if (rewritten != text)
+        FieldAccess::setText(control, rewritten);
 }
 
 QWidget *BrowseEdit::control(QAnyStringView field) const
@@ -199,6 +202,10 @@ void BrowseEdit::cmdSalva()
     }
 
     const auto saveFailed = [this] { Modal::message(m_screen, m_rules.saveFailure, Archives::accessFailureMessage()); };
+    // Once the checks passed, the field still holding the caret is settled as leaving it would:
+    // the record stores what the screen shows afterwards.
+    for (auto it = m_onLeave.cbegin(); it != m_onLeave.cend(); ++it)
+        settle(static_cast<QWidget *>(it.key()), it.value());
     const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());

@@ -89,6 +89,7 @@ private:
     void focus(const char *control);
     void blank();
     const FieldRule *ruleOf(int field) const;
+    static void settle(QWidget *control, FieldRule::Rewrite rewrite); // as leaving the field does
 
     QWidget *m_screen;
     QLabel *m_position;
