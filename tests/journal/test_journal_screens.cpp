@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,6 +147,7 @@ private slots:
     void saveWithOnlyTheManagerEmpty();
     void saveFailureIsAPlainMessage();
     void saveCutsAnnotationsAt3000Bytes();
+    void aPastedNulInAMemoIsStoredAsABlank();
     void saveOverwritesALoadedPage();
     void saveOverASealedPageAsksFirst_data();
     void saveOverASealedPageAsksFirst();
@@ -809,6 +811,20 @@ void TestJournalScreens::saveCutsAnnotationsAt3000Bytes()
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), typed); // the screen keeps what was typed
     click(m_editor->cmdPrimo);
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), Text::fromCrLf(expected));
+}
+
+void TestJournalScreens::aPastedNulInAMemoIsStoredAsABlank()
+{
+    m_folder->write(QStringLiteral("Lavori.cnt"), QByteArray());
+    openJournal(QStringLiteral("Lavori.cnt"));
+    fillJournalLevel();
+    m_editor->txtOperai->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Rossi") + QChar(0) + QStringLiteral("Bianchi\nVerdi"));
+    QTest::keyClick(m_editor->txtOperai, Qt::Key_V, Qt::ControlModifier);
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->lastMessage(), kAppended);
+    click(m_editor->cmdPrimo);
+    QCOMPARE(m_editor->txtOperai->toPlainText(), QStringLiteral("Rossi Bianchi\nVerdi"));
 }
 
 void TestJournalScreens::saveOverwritesALoadedPage()

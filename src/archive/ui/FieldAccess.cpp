@@ -14,12 +14,14 @@ namespace {
 const QString kYes = QStringLiteral("Sì");
 const QString kNo = QStringLiteral("No");
 
-// The memo's text with its no-break spaces, which toPlainText() would turn into blanks.
+// The memo's text with its no-break spaces, which toPlainText() would turn into blanks. A NUL
+// (pasted) is a blank: the stored field ends at the first NUL.
 QString memoText(const QPlainTextEdit *memo)
 {
     QString raw = memo->document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, u'\n');
     raw.replace(QChar::LineSeparator, u'\n');
+    raw.replace(QChar::Null, u' ');
     return raw;
 }
 } // namespace
