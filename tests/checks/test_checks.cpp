@@ -284,10 +284,9 @@ void TestChecks::screenKeys()
     QTest::keyClick(open.entry, Qt::Key_Left);
     QTest::keyClick(open.entry, Qt::Key_Right);
     QCOMPARE(open.entry->cursorPosition(), 2);
-    // Home is not one of the accepted keys of the digit entries.
+    // Home moves the caret in every entry, the digit entries included.
     QTest::keyClick(open.entry, Qt::Key_Home);
-    const bool digitsOnly = screen == QLatin1String("vat") || screen == QLatin1String("card");
-    QCOMPARE(open.entry->cursorPosition(), digitsOnly ? 2 : 0);
+    QCOMPARE(open.entry->cursorPosition(), 0);
 }
 
 void TestChecks::screenRetyping_data()

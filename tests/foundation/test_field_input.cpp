@@ -101,6 +101,9 @@ private slots:
     void keysWithoutCharacter_data();
     void keysWithoutCharacter();
     void reshapingKeepsTheCursor();
+    void defaultValueIsReplacedByTheFirstKey_data();
+    void defaultValueIsReplacedByTheFirstKey();
+    void selectingWithTheKeys();
     void textOfTheProgramIsShownAsItIs();
     void comboBoxObeysTheRule();
 
@@ -160,9 +163,10 @@ void TestFieldInput::keysWithoutCharacter_data()
     QTest::addColumn<int>("input");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("reaches");
-    QTest::newRow("digits: Home swallowed") << int(Input::Digits) << int(Qt::Key_Home) << false;
+    QTest::newRow("digits: Home") << int(Input::Digits) << int(Qt::Key_Home) << true;
     QTest::newRow("digits: Left") << int(Input::Digits) << int(Qt::Key_Left) << true;
-    QTest::newRow("amount: End swallowed") << int(Input::Amount) << int(Qt::Key_End) << false;
+    QTest::newRow("digits: F2 swallowed") << int(Input::Digits) << int(Qt::Key_F2) << false;
+    QTest::newRow("amount: End") << int(Input::Amount) << int(Qt::Key_End) << true;
     QTest::newRow("amount: Backspace") << int(Input::Amount) << int(Qt::Key_Backspace) << true;
     QTest::newRow("upper case: Home") << int(Input::UpperCase) << int(Qt::Key_Home) << true;
     QTest::newRow("free: Home") << int(Input::Free) << int(Qt::Key_Home) << true;
@@ -216,6 +220,69 @@ void TestFieldInput::reshapingKeepsTheCursor()
     QCOMPARE(field->text(), QString(16, u'A'));
 }
 
+void TestFieldInput::defaultValueIsReplacedByTheFirstKey_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("clickedAt"); // -1: reached with Tab
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("amount, clicked left") << int(Input::Amount) << "0,00" << 3 << "250"
+                                          << "250";
+    QTest::newRow("amount, clicked right") << int(Input::Amount) << "0,00" << 190 << "250,50"
+                                           << "250,50";
+    QTest::newRow("amount, tabbed") << int(Input::Amount) << "0,00" << -1 << "7"
+                                    << "7";
+    QTest::newRow("days, clicked") << int(Input::Digits) << "0" << 3 << "100"
+                                   << "100";
+    QTest::newRow("other value, clicked right") << int(Input::Digits) << "12" << 190 << "3"
+                                                << "123";
+}
+
+void TestFieldInput::defaultValueIsReplacedByTheFirstKey()
+{
+    QFETCH(int, input);
+    QFETCH(QString, shown);
+    QFETCH(int, clickedAt);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QWidget screen;
+    QLineEdit *before = Widgets::lineEdit(&screen, "txtPrima", QRect(0, 0, 200, 24));
+    QLineEdit *field = Widgets::lineEdit(&screen, "txtEuro", QRect(0, 30, 200, 24), 15);
+    FieldInput::install(field, Input(input));
+    FieldInput::show(field, shown);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    before->setFocus();
+    if (clickedAt < 0)
+        QTest::keyClick(before, Qt::Key_Tab);
+    else
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(clickedAt, 12));
+    QVERIFY(field->hasFocus());
+    typeText(field, typed);
+    QCOMPARE(field->text(), kept);
+}
+
+// Select all, Home, End and Shift with the arrows select in a field that takes only its characters.
+void TestFieldInput::selectingWithTheKeys()
+{
+    QWidget screen;
+    QLineEdit *field = Widgets::lineEdit(&screen, "txtEuro", QRect(0, 0, 200, 24), 15);
+    FieldInput::install(field, Input::Amount);
+    FieldInput::show(field, QStringLiteral("1234,50"));
+    field->setCursorPosition(3);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("1234,50"));
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("12"));
+    QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(field->selectedText(), QStringLiteral("1234,50"));
+    typeText(field, QStringLiteral("9"));
+    QCOMPARE(field->text(), QStringLiteral("9"));
+}
+
 // A stored value is shown as stored; the rule judges what the user adds, and the whole text
 // is reshaped at the first edit.
 void TestFieldInput::textOfTheProgramIsShownAsItIs()
@@ -249,8 +316,10 @@ void TestFieldInput::comboBoxObeysTheRule()
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->currentText(), QStringLiteral("427"));
     box->lineEdit()->setCursorPosition(1);
-    QTest::keyClick(box, Qt::Key_Home); // swallowed by the box
+    QTest::keyClick(box, Qt::Key_F2); // swallowed by the box
     QCOMPARE(box->lineEdit()->cursorPosition(), 1);
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(box->lineEdit()->cursorPosition(), 3);
 }
 
 QTEST_MAIN(TestFieldInput)

@@ -19,7 +19,7 @@ void install(QWidget *keys, QLineEdit *line, Input input)
     InputRule *rule = input & Input::Amount ? new AmountRule(line, reshape)
         : input &Input::Digits              ? new DigitsRule(line, reshape)
                                             : new InputRule(line, reshape);
-    FieldKeys::install(keys, rule, input & (Input::Digits | Input::Amount));
+    FieldKeys::install(keys, line, rule, input & (Input::Digits | Input::Amount));
 }
 
 } // namespace
