@@ -19,6 +19,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # Lowest first. Folders on one level are siblings: neither includes the other.
 LEVELS = [
     ["foundation"],
+    ["signing"],
     ["report"],
     ["archive"],
     ["checks"],
