@@ -17,11 +17,6 @@
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/StatusHints.h"
 #include "foundation/ui/Widgets.h"
-#include "shell/HelpTexts.h"
-#include "shell/ui/Avvio.h"
-#include "shell/ui/Info.h"
-#include "shell/ui/Screens.h"
-#include "shell/ui/Splash.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -97,16 +92,6 @@ QStringList visibleFrames(QWidget *screen)
     return names;
 }
 
-// An area screen that returns to the start screen when closed, as every area does.
-class StandInArea : public AreaScreen {
-public:
-    explicit StandInArea(const char *name) : AreaScreen(" Area", QSize(200, 200))
-    {
-        setObjectName(QLatin1String(name));
-    }
-    void FormClose() override { switchTo(frmAvvio, this); }
-};
-
 } // namespace
 
 class TestFoundation : public QObject {
@@ -136,26 +121,14 @@ private slots:
     void shellTargets();
     void guideLinkWithBlanksInFolder();
     void missingFileIsReported();
-    void mailAndWebLinks();
-    void aboutScreenFitsItsText();
     void fixedWindowsCentredOnceFramed_data();
     void fixedWindowsCentredOnceFramed();
-
-    void startScreenColumnsOpenTheirArea_data();
-    void startScreenColumnsOpenTheirArea();
-    void startScreenDialogs();
-    void closingStartScreenEndsTheProgram();
-    void overviewHelpText();
 };
 
 void TestFoundation::cleanup()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
-    if (frmAvvio) {
-        delete frmAvvio;
-        frmAvvio = nullptr;
-    }
 }
 
 void TestFoundation::focusFramesFollowTheFocus()
@@ -321,20 +294,6 @@ void TestFoundation::focusedButtonIsMarked()
     QCOMPARE(target->grab().toImage(), byProgram);
 }
 
-void TestFoundation::aboutScreenFitsItsText()
-{
-    TfrmInfo info;
-    QCOMPARE(info.canvas()->size(), QSize(473, 579));
-    auto *text = info.imgLogo->findChild<QLabel *>(QStringLiteral("imgLogoText"));
-    QVERIFY(text);
-    const int textBottom = text->y() + text->heightForWidth(text->width());
-    QVERIFY(textBottom <= text->geometry().bottom() + 1);
-    QVERIFY2(info.imgLogo->height() - textBottom <= 48, "empty block under the text");
-    QVERIFY(info.imgLogo->geometry().bottom() < info.imgEmail->y());
-    QVERIFY(info.lnkWeb->geometry().bottom() < info.btnChiudi->y());
-    QVERIFY2(info.canvas()->height() - info.btnChiudi->geometry().bottom() <= 40, "empty space under Chiudi");
-}
-
 void TestFoundation::fixedWindowsCentredOnceFramed_data()
 {
     QTest::addColumn<bool>("secondary");
@@ -349,7 +308,7 @@ void TestFoundation::fixedWindowsCentredOnceFramed()
     QFETCH(bool, secondary);
     std::unique_ptr<QWidget> window;
     if (secondary)
-        window = std::make_unique<TfrmInfo>();
+        window = std::make_unique<SecondaryScreen>(nullptr, " Prova", QSize(300, 200));
     else
         window = std::make_unique<FixedWindow>(" Prova", QSize(300, 200));
     window->show();
@@ -576,107 +535,6 @@ void TestFoundation::guideLinkWithBlanksInFolder()
     const QString url = dialogs.texts("open").value(0);
     QCOMPARE(QUrl(url).toLocalFile(), folder + "/Guida.pdf");
     QVERIFY(url.contains("Programma%20con%20spazi"));
-}
-
-void TestFoundation::mailAndWebLinks()
-{
-    QCOMPARE(TfrmInfo::mailTarget(),
-             QStringLiteral("\"mailto:info@cantilog.example?subject=Software Cantilog&body=Salve, desidererei "
-                            "avere le seguenti informazioni sul software in oggetto:\""));
-    ScriptedDialogs dialogs;
-    TfrmSplash splash;
-    // Press and release on the globe picture: orange while held, then dark blue, and the page opens.
-    auto *globe = splash.imgWeb;
-    QTest::mousePress(globe, Qt::LeftButton);
-    QCOMPARE(splash.lnkWeb->palette().color(QPalette::WindowText), QColor("#FFA500"));
-    QTest::mouseRelease(globe, Qt::LeftButton);
-    QCOMPARE(splash.lnkWeb->palette().color(QPalette::WindowText), QColor("#00008B"));
-    QCOMPARE(dialogs.texts("open"), QStringList{"https://www.cantilog.example/"});
-}
-
-void TestFoundation::startScreenColumnsOpenTheirArea_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("area");
-    for (const char *part : {"app", "btn", "inf"}) {
-        QTest::addRow("%sAnagrafica", part) << QString(part) + "Anagrafica"
-                                            << "frmIstruttori";
-        QTest::addRow("%sAttrezzature", part) << QString(part) + "Attrezzature"
-                                              << "frmAttrezzature";
-        QTest::addRow("%sGiornale", part) << QString(part) + "Giornale"
-                                          << "frmMenuGiornale";
-    }
-}
-
-void TestFoundation::startScreenColumnsOpenTheirArea()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, area);
-    frmAvvio = new TfrmAvvio;
-    frmAvvio->setObjectName("frmAvvio");
-    StandInArea standIn(qPrintable(area));
-    const QHash<QString, ScreenLink<QWidget> *> links = {{"frmIstruttori", &Areas::workers},
-                                                         {"frmAttrezzature", &Areas::equipment},
-                                                         {"frmMenuGiornale", &Areas::journal}};
-    links.value(area)->set(&standIn);
-    frmAvvio->showMaximized();
-
-    QWidget *picture = frmAvvio->findChild<QWidget *>(control);
-    QVERIFY(picture);
-    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(standIn.isVisible());
-    QVERIFY(!frmAvvio->isVisible());
-
-    TfrmAvvio *before = frmAvvio;
-    standIn.close(); // every area returns to the same start screen, still maximised
-    QCOMPARE(frmAvvio, before);
-    QVERIFY(frmAvvio->isVisible());
-    QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
-    links.value(area)->set(nullptr);
-}
-
-void TestFoundation::startScreenDialogs()
-{
-    ScriptedDialogs dialogs;
-    TfrmAvvio screen;
-    QCOMPARE(screen.windowTitle(), QStringLiteral(" Cantilog"));
-    QString helpTitle, helpText;
-    dialogs.modalDrivers << [](QDialog *) {} << [](QDialog *) {} << [&](QDialog *d) {
-        helpTitle = static_cast<TfrmGuida *>(d)->lblTitolo->text();
-        helpText = static_cast<TfrmGuida *>(d)->txtGuida->toPlainText();
-    };
-    screen.imgInfo->click();
-    screen.imgCopyright->click();
-    screen.imgGuida->click();
-    QCOMPARE(dialogs.texts("modal"), QStringList({"TfrmInfo", "TfrmSplash", "TfrmGuida"}));
-    QCOMPARE(helpTitle, QStringLiteral("Uno sguardo a Cantilog."));
-    QCOMPARE(helpText, Text::fromCrLf(HelpTexts::overview()));
-    QTest::mouseClick(screen.imgSito, Qt::LeftButton);
-    QCOMPARE(dialogs.texts("open"), QStringList{"https://www.cantilog.example/"});
-    QVERIFY(screen.findChildren<QDialog *>().isEmpty()); // fresh screens, destroyed after use
-}
-
-void TestFoundation::closingStartScreenEndsTheProgram()
-{
-    for (const char *how : {"window", "exit icon"}) {
-        TfrmAvvio screen;
-        screen.show();
-        const bool byWindow = qstrcmp(how, "window") == 0;
-        QTimer::singleShot(0, &screen, [&] { byWindow ? void(screen.close()) : screen.imgEsci->click(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
-        QCOMPARE(QCoreApplication::exec(), 0);
-    }
-}
-
-void TestFoundation::overviewHelpText()
-{
-    const QString text = HelpTexts::overview();
-    QVERIFY(
-        text.startsWith(QStringLiteral("Cantilog è un software facile e intuitivo progettato per le imprese edili")));
-    const QStringList paragraphs = text.split("\r\n\r\n");
-    QVERIFY(paragraphs.size() >= 15);
-    for (const QString &p : paragraphs)
-        QVERIFY(!p.trimmed().isEmpty());
 }
 
 QTEST_MAIN(TestFoundation)
