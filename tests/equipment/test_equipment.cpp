@@ -324,8 +324,16 @@ void TestEquipment::amountNormalisation_data()
                                    << "7,10";
     QTest::newRow("letters") << "12a"
                              << "0,00";
-    QTest::newRow("point") << "12.5"
-                           << "0,00";
+    QTest::newRow("lone point: decimal comma") << "45000.50"
+                                               << "45000,50";
+    QTest::newRow("points before the comma: thousands") << "1.250,50"
+                                                        << "1250,50";
+    QTest::newRow("several points: thousands") << "1.250.000"
+                                               << "1250000,00";
+    QTest::newRow("point after the comma dropped") << "12,5."
+                                                   << "12,50";
+    QTest::newRow("point alone") << "."
+                                 << "0,00";
     QTest::newRow("fifteen digits") << "123456789012345"
                                     << "123456789012345,00";
 }
@@ -517,9 +525,12 @@ void TestEquipment::totals_data()
     QTest::newRow("three values") << QStringList{"1000,00", "250,50", "0,50"} << 3 << QStringLiteral("€ 1251,00");
     QTest::newRow("four decimals kept") << QStringList{"0,125", "0,0005"} << 2 << QStringLiteral("€ 0,1255");
     QTest::newRow("blank value left out") << QStringList{"10,00", "   ", "5,00"} << 2 << QStringLiteral("€ 15,00");
-    QTest::newRow("unreadable value counts 0")
-        << QStringList{"10,00", "1,2,3", "5,00"} << 3 << QStringLiteral("€ 15,00");
-    QTest::newRow("only unreadable") << QStringList{"abc"} << 1 << QStringLiteral("€ 0,00");
+    QTest::newRow("unreadable value counts 0, and is told")
+        << QStringList{"10,00", "1,2,3", "5,00"} << 3 << QStringLiteral("€ 15,00 (1 valore non leggibile escluso)");
+    QTest::newRow("two unreadable") << QStringList{"10,00", "1.250,00", "dieci", "5,00"} << 4
+                                    << QStringLiteral("€ 15,00 (2 valori non leggibili esclusi)");
+    QTest::newRow("only unreadable") << QStringList{"abc"} << 1
+                                     << QStringLiteral("€ 0,00 (1 valore non leggibile escluso)");
 }
 
 void TestEquipment::totals()
