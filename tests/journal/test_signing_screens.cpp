@@ -6,7 +6,6 @@
 #include "journal/SealRegister.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/StampaGiornale.h"
-#include "shell/ui/Screens.h"
 #include "signing/SignatureSettings.h"
 #include "signing/ui/ImpostazioniFirma.h"
 #include "signing/ui/InserimentoPin.h"
@@ -153,13 +152,10 @@ void TestSigningScreens::initTestCase()
 {
     m_token = std::make_unique<SoftHsmToken>();
     frmGiornale = m_editor = new TfrmGiornale;
-    m_editor->setObjectName(QStringLiteral("frmGiornale"));
-    Screens::add(m_editor);
 }
 
 void TestSigningScreens::cleanupTestCase()
 {
-    Screens::remove(m_editor);
     delete m_editor;
     frmGiornale = nullptr;
     m_token.reset();
