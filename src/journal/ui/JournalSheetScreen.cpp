@@ -59,3 +59,8 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
         Modal::warning(this, Seals::unsealedMessage());
     return true;
 }
+
+Report::PreparedReport JournalPageScreen::laidOut(Report::Report &report, const QString &printDate)
+{
+    return JournalPrint::sheets(report, printDate);
+}

@@ -22,6 +22,8 @@ public:
 protected:
     // The page is sealed as it goes to the printer.
     bool atPrinting(Report::Report &report) override;
+    // The page, then its continuation sheets.
+    Report::PreparedReport laidOut(Report::Report &report, const QString &printDate) override;
 
     JournalPageScreen(QWidget *owner, const char *caption, const QString &icon, const QString &explanation,
                       const QString &action, Output output);

@@ -31,11 +31,17 @@ ReportSheetScreen::ReportSheetScreen(QWidget *owner, const char *caption, const 
       m_fill(std::move(fill))
 {}
 
+Report::PreparedReport ReportSheetScreen::laidOut(Report::Report &report, const QString &printDate)
+{
+    report.prepare(printDate);
+    return report.prepared();
+}
+
 bool ReportSheetScreen::prepareSheet()
 {
     if (!m_fill || !m_fill(m_report))
         return false;
-    m_report.prepare(Formats::todayText());
+    m_sheets = laidOut(m_report, Formats::todayText());
     return true;
 }
 
@@ -43,14 +49,14 @@ void ReportSheetScreen::btnStampaClick()
 {
     if (prepareSheet()) {
         if (m_output == Output::Print)
-            ReportOutput::print(this, m_report.prepared(), [this] {
+            ReportOutput::print(this, m_sheets, [this] {
                 if (!atPrinting(m_report))
                     return false;
-                m_report.prepare(Formats::todayText());
+                m_sheets = laidOut(m_report, Formats::todayText());
                 return true;
             });
         else
-            ReportOutput::preview(this, m_report.prepared());
+            ReportOutput::preview(this, m_sheets);
     }
     accept();
 }

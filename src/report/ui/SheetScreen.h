@@ -34,6 +34,8 @@ public:
     using Fill = std::function<bool(Report::Report &report)>;
 
     Report::Report &report() { return m_report; }
+    // The sheets of the last output, as printed or previewed.
+    const Report::PreparedReport &output() const { return m_sheets; }
     void btnStampaClick() override;
 
 protected:
@@ -46,9 +48,13 @@ protected:
     // Runs when the printer dialog was confirmed, before the sheet is printed; it may refill
     // the report (it is prepared again after) and returns false to print nothing.
     virtual bool atPrinting(Report::Report &) { return true; }
+    // Lays the filled report out as the sheets to output: its own pages unless a screen's
+    // output has more sheets than its layout.
+    virtual Report::PreparedReport laidOut(Report::Report &report, const QString &printDate);
 
 private:
     Report::Report m_report;
+    Report::PreparedReport m_sheets;
     Output m_output;
     Fill m_fill;
 };
