@@ -30,22 +30,24 @@ bool editorPage(const QWidget *screen, Record *page, QString *position)
 
 JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const QString &icon,
                                      const QString &explanation, const QString &action, Output output)
-    : ReportSheetScreen(owner, caption, QSize(362, 287), icon, explanation, action, JournalLayouts::journalPage(),
-                        output,
-                        [this](Report::Report &report) {
-                            Record page(Layouts::journal());
-                            QString position;
-                            if (!JournalSheets::editorPage(this, &page, &position))
-                                return false;
-                            JournalPrint::fill(report, page, position);
-                            if (TfrmGiornale *e = JournalSheets::editor(this)) {
-                                JournalPrint::setTitle(report, e->lblNome->text(), position);
-                                JournalPrint::fillPreviewSeal(report, e->lblFile->text(), page, position);
-                            }
-                            return true;
-                        }),
+    : CardSheetScreen(
+          owner, caption, QSize(362, 287), icon, explanation, action, JournalLayouts::journalPage(), output,
+          [this]() -> const BrowseEdit * {
+              TfrmGiornale *e = JournalSheets::editor(this);
+              return e ? e->browse : nullptr;
+          },
+          [this](Report::Report &card, const Record &page) {
+              TfrmGiornale *e = JournalSheets::editor(this);
+              const QString position = e->lblPosizione->text();
+              JournalPrint::fill(card, page, position);
+              JournalPrint::setTitle(card, e->lblNome->text(), position);
+              JournalPrint::fillPreviewSeal(card, e->lblFile->text(), page, position);
+          }),
       repScheda(report())
-{}
+{
+    // The page, then its continuation sheets.
+    card().setLayOut(&JournalPrint::sheets);
+}
 
 bool JournalPageScreen::atPrinting(Report::Report &report)
 {
@@ -58,9 +60,4 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
         Modal::warning(this, Seals::unsealedMessage());
     return true;
-}
-
-Report::PreparedReport JournalPageScreen::laidOut(Report::Report &report, const QString &printDate)
-{
-    return JournalPrint::sheets(report, printDate);
 }

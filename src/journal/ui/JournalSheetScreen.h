@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/Record.h"
-#include "report/ui/SheetScreen.h"
+#include "archive/ui/CardSheetScreen.h"
 
 class TfrmGiornale;
 
@@ -14,7 +14,7 @@ bool editorPage(const QWidget *screen, Record *page, QString *position);
 } // namespace JournalSheets
 
 // The print and preview screens of the journal page report, filled from the editor's page.
-class JournalPageScreen : public ReportSheetScreen {
+class JournalPageScreen : public CardSheetScreen {
     Q_OBJECT
 public:
     Report::Report &repScheda;
@@ -22,8 +22,6 @@ public:
 protected:
     // The page is sealed as it goes to the printer.
     bool atPrinting(Report::Report &report) override;
-    // The page, then its continuation sheets.
-    Report::PreparedReport laidOut(Report::Report &report, const QString &printDate) override;
 
     JournalPageScreen(QWidget *owner, const char *caption, const QString &icon, const QString &explanation,
                       const QString &action, Output output);

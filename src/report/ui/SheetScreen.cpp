@@ -1,8 +1,6 @@
 #include "report/ui/SheetScreen.h"
 
-#include "foundation/Formats.h"
 #include "foundation/ui/Widgets.h"
-#include "report/ui/ReportOutput.h"
 
 #include <QPushButton>
 
@@ -22,41 +20,4 @@ SheetScreen::SheetScreen(QWidget *owner, const char *caption, const QSize &clien
     btnStampa->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetScreen::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-}
-
-ReportSheetScreen::ReportSheetScreen(QWidget *owner, const char *caption, const QSize &client, const QString &icon,
-                                     const QString &explanation, const QString &action,
-                                     const Report::LayoutTable &layout, Output output, Fill fill)
-    : SheetScreen(owner, caption, client, icon, explanation, action), m_report(layout), m_output(output),
-      m_fill(std::move(fill))
-{}
-
-Report::PreparedReport ReportSheetScreen::laidOut(Report::Report &report, const QString &printDate)
-{
-    report.prepare(printDate);
-    return report.prepared();
-}
-
-bool ReportSheetScreen::prepareSheet()
-{
-    if (!m_fill || !m_fill(m_report))
-        return false;
-    m_sheets = laidOut(m_report, Formats::todayText());
-    return true;
-}
-
-void ReportSheetScreen::btnStampaClick()
-{
-    if (prepareSheet()) {
-        if (m_output == Output::Print)
-            ReportOutput::print(this, m_sheets, [this] {
-                if (!atPrinting(m_report))
-                    return false;
-                m_sheets = laidOut(m_report, Formats::todayText());
-                return true;
-            });
-        else
-            ReportOutput::preview(this, m_sheets);
-    }
-    accept();
 }
