@@ -118,11 +118,6 @@ bool ArchiveFile::read(qint64 position, QByteArray *record)
     return whole || fail(error);
 }
 
-bool ArchiveFile::write(qint64 position, const QByteArray &record)
-{
-    return modify(position, [&](const QByteArray &) { return record; });
-}
-
 bool ArchiveFile::modify(qint64 position, const Change &change)
 {
     if (m_fd < 0 || position < 1)

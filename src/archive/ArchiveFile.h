@@ -36,10 +36,9 @@ public:
     // Number of whole records; the bytes of an incomplete last record are not counted.
     bool count(qint64 *records);
     bool read(qint64 position, QByteArray *record);
-    // Rewrites the stored record at `position` atomically and durably.
-    bool write(qint64 position, const QByteArray &record);
-    // The same with the new bytes made from the stored ones while other writers wait, so that
-    // two copies changing different fields of one record both keep their change.
+    // Rewrites the stored record at `position` atomically and durably, the new bytes made from
+    // the stored ones while other writers wait, so that two copies changing different fields of
+    // one record both keep their change.
     using Change = std::function<QByteArray(const QByteArray &stored)>;
     bool modify(qint64 position, const Change &change);
     // Writes after the last whole record while holding an exclusive lock on the file, so

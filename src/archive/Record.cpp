@@ -13,14 +13,6 @@ QString Record::value(QAnyStringView field) const
     return i < 0 ? QString() : m_values.at(i);
 }
 
-void Record::setValue(QAnyStringView field, const QString &text)
-{
-    const int i = m_layout->indexOf(field);
-    Q_ASSERT(i >= 0);
-    if (i >= 0)
-        m_values[i] = text;
-}
-
 QByteArray Record::encode() const
 {
     QByteArray out(m_layout->recordSize(), '\0');

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/RecordLayout.h"
+#include "archive/LayoutFields.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -17,7 +17,7 @@ public:
     QString value(int i) const { return m_values.at(i); }
     QString value(QAnyStringView field) const;
     void setValue(int i, const QString &text) { m_values[i] = text; }
-    void setValue(QAnyStringView field, const QString &text);
+    void setValue(RecordField field, const QString &text) { m_values[field.index] = text; }
 
     // Store conversion: blanks removed where the layout wants it, Windows-1252, cut to capacity.
     QByteArray encode() const;

@@ -9,13 +9,13 @@ Record RecordRules::blankRecord(const Record &shown, const QDate &today) const
     for (const BlankField &b : blank) {
         switch (b.kind) {
         case BlankField::Keep:
-            r.setValue(b.field.index, shown.value(b.field.index));
+            r.setValue(b.field, shown.value(b.field.index));
             break;
         case BlankField::Today:
-            r.setValue(b.field.index, Formats::dateText(today));
+            r.setValue(b.field, Formats::dateText(today));
             break;
         case BlankField::Fixed:
-            r.setValue(b.field.index, QString::fromUtf8(b.text));
+            r.setValue(b.field, QString::fromUtf8(b.text));
             break;
         }
     }

@@ -277,7 +277,7 @@ void TestArchive::overwriteChangesOneRecordOnly()
     QVERIFY(file.open());
     for (int i = 1; i <= 9; ++i)
         QCOMPARE(file.append(recordWith(Layouts::journal(), 0, QString::number(i))), i);
-    QVERIFY(file.write(7, recordWith(Layouts::journal(), 0, QStringLiteral("sette"))));
+    QVERIFY(Fixtures::rewrite(file, 7, recordWith(Layouts::journal(), 0, QStringLiteral("sette"))));
     qint64 n = 0;
     QVERIFY(file.count(&n));
     QCOMPARE(n, 9);

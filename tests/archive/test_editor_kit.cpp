@@ -226,7 +226,7 @@ void TestEditorKit::checkBoxYesNo()
     QVERIFY(box);
     box->setChecked(before);
     Record r(Layouts::equipment());
-    r.setValue(u"Effettuata", stored);
+    Fixtures::setField(r, u"Effettuata", stored);
     editor.browse->show(r);
     QCOMPARE(box->isChecked(), after);
     // Storing always writes one of the two words.
@@ -259,7 +259,7 @@ void TestEditorKit::hooksOnLeaveLoadAndStore()
 
     // Loading shows the hook's text; storing stores the other hook's.
     Record r(Layouts::equipment());
-    r.setValue(u"Marca", QStringLiteral("fiat panda"));
+    Fixtures::setField(r, u"Marca", QStringLiteral("fiat panda"));
     editor.browse->show(r);
     QCOMPARE(editor.get(QStringLiteral("Marca")), QStringLiteral("FIAT PANDA"));
     editor.set(QStringLiteral("Marca"), QStringLiteral("  fiat  "));

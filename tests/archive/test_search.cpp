@@ -363,7 +363,7 @@ void TestSearch::rereadRefusesAChangedRecord()
     // Another copy of the program overwrote page 1 since the search.
     ArchiveFile file(path, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(1, page({{"Data", "09/09/2024"}, {"Oggetto", "Tetto"}})));
+    QVERIFY(Fixtures::rewrite(file, 1, page({{"Data", "09/09/2024"}, {"Oggetto", "Tetto"}})));
     file.close();
     QVERIFY(!search.reread(path, first, &record));
     QVERIFY(search.reread(path, outcome.lines.at(1), &record));

@@ -337,7 +337,7 @@ void TestSearchScreens::changedPageIsNotLoaded()
     screen.btnCercaClick();
     ArchiveFile file(m_path, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(2, page({{"Data", "09/09/2024"}, {"Meteo", "cambiata"}})));
+    QVERIFY(Fixtures::rewrite(file, 2, page({{"Data", "09/09/2024"}, {"Meteo", "cambiata"}})));
     file.close();
     doubleClickRow(screen.panContainer->lstRecords, 0); // the line of page 2 as it was
     QVERIFY(!screen.isVisible());

@@ -187,7 +187,8 @@ void TestSummaryScreens::changedArchiveClosesWithoutReloading()
     screen.show();
     ArchiveFile file(Archives::equipmentPath(), Layouts::equipment().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(2, Fixtures::record(Layouts::equipment(), {{"Codice", "C7"}, {"Effettuata", "No"}})));
+    QVERIFY(
+        Fixtures::rewrite(file, 2, Fixtures::record(Layouts::equipment(), {{"Codice", "C7"}, {"Effettuata", "No"}})));
     file.close();
     doubleClickRow(screen.panRiepilogo->lstRecords, 0); // the line of record 2 as it was
     QVERIFY(!screen.isVisible());

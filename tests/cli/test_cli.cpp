@@ -101,7 +101,7 @@ void TestCli::appendThenDumpRoundTrips()
     const QByteArray bytes = folder.read(file);
     QCOMPARE(bytes.size(), 2 * layout.recordSize());
     Record expected(layout);
-    expected.setValue(field, given);
+    Fixtures::setField(expected, field, given);
     QCOMPARE(bytes.left(layout.recordSize()), expected.encode()); // byte-exact against the layout
     QCOMPARE(bytes.mid(layout.recordSize()), QByteArray(layout.recordSize(), '\0'));
 

@@ -579,12 +579,12 @@ void TestEquipment::totalOfManyRecordsAndLines()
 void TestEquipment::cardLayoutAndFill()
 {
     Record item(Layouts::equipment());
-    item.setValue("Codice", "  GRU-01 ");
-    item.setValue("Euro", "0,00");
-    item.setValue("Descrizione", QStringLiteral("Gru a torre più alta"));
-    item.setValue("Note", "ultima riga");
-    item.setValue("Preavviso", "30");
-    item.setValue("Effettuata", QStringLiteral("Sì"));
+    Fixtures::setField(item, u"Codice", "  GRU-01 ");
+    Fixtures::setField(item, u"Euro", "0,00");
+    Fixtures::setField(item, u"Descrizione", QStringLiteral("Gru a torre più alta"));
+    Fixtures::setField(item, u"Note", "ultima riga");
+    Fixtures::setField(item, u"Preavviso", "30");
+    Fixtures::setField(item, u"Effettuata", QStringLiteral("Sì"));
 
     Report::Report report(EquipmentCard::layout());
     QCOMPARE(report.name(), "Scheda informativa");

@@ -1,5 +1,6 @@
 // Journals of the program folder, the workers-and-machines entries, attachment copies and the
 // two journal commands of cantilog-cli.
+#include "Fixtures.h"
 #include "archive/ArchiveFile.h"
 #include "archive/Attachments.h"
 #include "archive/Record.h"

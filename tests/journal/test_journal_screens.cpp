@@ -79,13 +79,13 @@ QString makeFile(const QString &dir, const QString &name, const QByteArray &byte
 Record page(const QString &numero, const QString &data, const QString &meteo)
 {
     Record r(Layouts::journal());
-    r.setValue(u"Numero", numero);
-    r.setValue(u"Data", data);
-    r.setValue(u"Committente", QStringLiteral("Comune di Lucca"));
-    r.setValue(u"Impresa", QStringLiteral("Edil Toscana srl"));
-    r.setValue(u"Oggetto", QStringLiteral("Scuola media"));
-    r.setValue(u"Direttore", QStringLiteral("Ing. Neri"));
-    r.setValue(u"Meteo", meteo);
+    Fixtures::setField(r, u"Numero", numero);
+    Fixtures::setField(r, u"Data", data);
+    Fixtures::setField(r, u"Committente", QStringLiteral("Comune di Lucca"));
+    Fixtures::setField(r, u"Impresa", QStringLiteral("Edil Toscana srl"));
+    Fixtures::setField(r, u"Oggetto", QStringLiteral("Scuola media"));
+    Fixtures::setField(r, u"Direttore", QStringLiteral("Ing. Neri"));
+    Fixtures::setField(r, u"Meteo", meteo);
     return r;
 }
 
@@ -938,7 +938,7 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
     {
         ArchiveFile file(path, Layouts::journal().recordSize());
         QVERIFY(file.open());
-        QVERIFY(file.write(2, page("1", "02/01/2024", QStringLiteral("Grandine")).encode()));
+        QVERIFY(Fixtures::rewrite(file, 2, page("1", "02/01/2024", QStringLiteral("Grandine")).encode()));
     }
     AreaScreen::switchTo(m_chooser, m_start);
     click(m_chooser->btnVerifica);
@@ -987,7 +987,7 @@ void TestJournalScreens::unchangedMemosSaveTheSameBytes()
     if (text.endsWith(u'\r'))
         text.chop(1);
     Record stored = page("1", "01/01/2024", "Sole");
-    stored.setValue(field, text);
+    Fixtures::setField(stored, field, text);
     const QString path = m_folder->file(QStringLiteral("Tutti.cnt"));
     appendPages(path, {stored});
     const QByteArray before = m_folder->read(QStringLiteral("Tutti.cnt"));
@@ -1003,8 +1003,8 @@ void TestJournalScreens::duplicate()
 {
     const QString path = m_folder->file(QStringLiteral("Lavori.cnt"));
     Record first = page("5", "02/02/2024", "Sole");
-    first.setValue(u"File01", QStringLiteral("foto.jpg"));
-    first.setValue(u"Desc01", QStringLiteral("Foto"));
+    Fixtures::setField(first, u"File01", QStringLiteral("foto.jpg"));
+    Fixtures::setField(first, u"Desc01", QStringLiteral("Foto"));
     appendPages(path, {first});
     openJournal(QStringLiteral("Lavori.cnt"));
     QCOMPARE(m_editor->browse->attachments().file(1)->text(), QStringLiteral("foto.jpg"));

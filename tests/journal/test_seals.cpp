@@ -40,7 +40,7 @@ void writeBehind(const QString &archive, qint64 position, const QString &note)
 {
     ArchiveFile file(archive, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(position, Fixtures::record(Layouts::journal(), page("02/03/2026", note))));
+    QVERIFY(Fixtures::rewrite(file, position, Fixtures::record(Layouts::journal(), page("02/03/2026", note))));
 }
 
 // Saves `note` over `position` the way the page editor does once the question was answered Yes.
@@ -51,7 +51,7 @@ void saveThroughTheRegister(const QString &archive, qint64 position, const QStri
     const QByteArray bytes = Fixtures::record(Layouts::journal(), page("02/03/2026", note));
     ArchiveFile file(archive, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(position, bytes));
+    QVERIFY(Fixtures::rewrite(file, position, bytes));
     file.close();
     QVERIFY(Seals::afterSave(archive, position, check, bytes));
 }

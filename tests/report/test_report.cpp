@@ -40,7 +40,7 @@ Record journalPage(const QHash<QString, QString> &values)
 {
     Record r(Layouts::journal());
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        r.setValue(it.key(), it.value());
+        Fixtures::setField(r, it.key(), it.value());
     return r;
 }
 
@@ -393,7 +393,7 @@ void TestReport::dateExpression()
              QStringLiteral("31/01/2027 e [ALTRO]"));
     // The journal page's memos do not evaluate expressions.
     Record page = fullPage();
-    page.setValue(u"Osservazioni", QStringLiteral("[DATE]"));
+    Fixtures::setField(page, u"Osservazioni", QStringLiteral("[DATE]"));
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
     QCOMPARE(ReportProbe::drawnObject(report, u"txtOsservazioni")->lines, QStringList{"[DATE]"});
 }
@@ -407,8 +407,8 @@ void TestReport::wrapInsideBoxAndClipAtBottom()
     QStringList many;
     for (int i = 1; i <= 100; ++i)
         many << QStringLiteral("riga %1").arg(i);
-    page.setValue(u"Annotazioni", words);
-    page.setValue(u"Osservazioni", many.join(QStringLiteral("\r\n")));
+    Fixtures::setField(page, u"Annotazioni", words);
+    Fixtures::setField(page, u"Osservazioni", many.join(QStringLiteral("\r\n")));
     const PreparedReport p = JournalPrint::prepared(page, QString());
 
     const DrawnObject *notes = ReportProbe::drawnObject(p, u"txtAnnotazioni");
@@ -424,7 +424,7 @@ void TestReport::wrapInsideBoxAndClipAtBottom()
     for (const QPointF &o : obs->origins)
         QVERIFY(o.y() <= obs->rect.bottom());
     // Wrap on: an unbroken word longer than the box is broken, not lost.
-    page.setValue(u"Operai", QString(300, QLatin1Char('M')));
+    Fixtures::setField(page, u"Operai", QString(300, QLatin1Char('M')));
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
     const DrawnObject *workers = ReportProbe::drawnObject(report, u"txtOperai");
     QVERIFY(workers->lines.size() >= 2);
@@ -444,7 +444,7 @@ void TestReport::singleLineCutAtRightEdge()
     QFETCH(QString, field);
     Record page = fullPage();
     const QString value = QString(250, QLatin1Char('W'));
-    page.setValue(field, value);
+    Fixtures::setField(page, field, value);
     const Report::PreparedReport report = JournalPrint::prepared(page, QString());
     const DrawnObject *d = ReportProbe::drawnObject(report, QStringLiteral("txt") + field);
     QCOMPARE(d->lines.size(), 1); // wrap off: one line, cut
@@ -457,11 +457,11 @@ void TestReport::clippingInPixels()
 {
     constexpr double dpi = 300;
     Record page = fullPage();
-    page.setValue(u"Committente", QString(250, QLatin1Char('W')));
+    Fixtures::setField(page, u"Committente", QString(250, QLatin1Char('W')));
     QStringList many;
     for (int i = 0; i < 40; ++i)
         many << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
-    page.setValue(u"Annotazioni", many.join(QStringLiteral("\r\n")));
+    Fixtures::setField(page, u"Annotazioni", many.join(QStringLiteral("\r\n")));
     const QImage image = ReportProbe::pageImage(JournalPrint::prepared(page, QString()).pages[0], dpi);
     const QColor blue(0x64, 0x95, 0xED), beige(0xF5, 0xF5, 0xDC);
     // txtCommittente ends at 198.0 mm; Shape6 goes on to 199.0 mm.
@@ -520,9 +520,9 @@ constexpr SheetFill::Row kCardRows[] = {
 void TestReport::fillTableGivesTrimmedFieldsPrefixesAndJoinedValues()
 {
     Record worker(Layouts::workers());
-    worker.setValue(u"Cognome", QStringLiteral(" Rossi "));
-    worker.setValue(u"Nome", QStringLiteral("Anna  "));
-    worker.setValue(u"ComuneRes", QStringLiteral("  Lucca"));
+    Fixtures::setField(worker, u"Cognome", QStringLiteral(" Rossi "));
+    Fixtures::setField(worker, u"Nome", QStringLiteral("Anna  "));
+    Fixtures::setField(worker, u"ComuneRes", QStringLiteral("  Lucca"));
     const QList<MemoText> texts = SheetFill::texts(kCardRows, worker);
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts[0].memo, QStringLiteral("txtIstruttore"));
@@ -767,7 +767,7 @@ void TestReport::rtfValues()
     QCOMPARE(JournalRtf::rtfValue(value), written);
     for (const char *field : {"Numero", "Meteo", "Annotazioni", "Responsabile"}) {
         Record page(Layouts::journal());
-        page.setValue(QString::fromLatin1(field), value);
+        Fixtures::setField(page, QString::fromLatin1(field), value);
         const QByteArray doc = JournalRtf::document(page);
         QVERIFY2(
             doc.contains("\\b0\\f1  \\f0 " + written + (qstrcmp(field, "Responsabile") == 0 ? "\\b\\par" : "\\par")),
@@ -807,7 +807,7 @@ void TestReport::journalPdf()
     QList<Record> pages;
     for (int i = 1; i <= 4; ++i) {
         Record r = fullPage();
-        r.setValue(u"Numero", QString::number(i));
+        Fixtures::setField(r, u"Numero", QString::number(i));
         pages << r;
     }
     appendPages(archive, pages);
@@ -921,7 +921,7 @@ void TestReport::cliRtf()
 {
     TestFolder folder;
     Record page = fullPage();
-    page.setValue(u"Osservazioni", QStringLiteral("{a}\r\nb\\c"));
+    Fixtures::setField(page, u"Osservazioni", QStringLiteral("{a}\r\nb\\c"));
     appendPages(folder.file(QStringLiteral("Cantiere.cnt")), {fullPage(), page});
     CliRunner::Run r = CliRunner::inProcess({"--folder", folder.path(), "rtf", "Cantiere", "2"});
     QCOMPARE(r.status, 0);

@@ -45,7 +45,7 @@ void saveThroughTheRegister(const QString &archive, qint64 position, const QStri
     const QByteArray bytes = Fixtures::record(Layouts::journal(), page("02/03/2026", note));
     ArchiveFile file(archive, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(position, bytes));
+    QVERIFY(Fixtures::rewrite(file, position, bytes));
     file.close();
     QVERIFY(Seals::afterSave(archive, position, check, bytes));
 }
@@ -202,7 +202,7 @@ void TestPageSigning::changeAfterSigningIsReported()
     // Changed behind the program's back: altered, whatever was signed.
     ArchiveFile file(m_archive, Layouts::journal().recordSize());
     QVERIFY(file.open());
-    QVERIFY(file.write(1, Fixtures::record(Layouts::journal(), page("01/03/2026", "a mano"))));
+    QVERIFY(Fixtures::rewrite(file, 1, Fixtures::record(Layouts::journal(), page("01/03/2026", "a mano"))));
     file.close();
     QCOMPARE(stateOf(m_archive, 1), Seals::PageState::Altered);
     QVERIFY(!Seals::passed(Seals::verify(m_archive)));

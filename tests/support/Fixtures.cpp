@@ -5,14 +5,27 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace Fixtures {
+
+void setField(Record &r, QAnyStringView field, const QString &text)
+{
+    const int i = r.layout().indexOf(field);
+    QVERIFY2(i >= 0, "no such record field");
+    r.setValue(i, text);
+}
+
+bool rewrite(ArchiveFile &file, qint64 position, const QByteArray &record)
+{
+    return file.modify(position, [&](const QByteArray &) { return record; });
+}
 
 QByteArray record(const RecordLayout &layout, const Fields &fields)
 {
     Record r(layout);
     for (const auto &[name, text] : fields)
-        r.setValue(name, text);
+        Fixtures::setField(r, name, text);
     return r.encode();
 }
 

@@ -7,6 +7,9 @@
 #include <QPair>
 #include <QString>
 
+class ArchiveFile;
+class Record;
+
 // Small helpers shared by the tests.
 namespace Fixtures {
 
@@ -14,6 +17,10 @@ namespace Fixtures {
 using Fields = QList<QPair<QString, QString>>;
 
 QByteArray record(const RecordLayout &layout, const Fields &fields);
+// Sets the field named `field` of `r`, looked up in its layout.
+void setField(Record &r, QAnyStringView field, const QString &text);
+// Rewrites the record at `position` of an open archive as the program does; false on failure.
+bool rewrite(ArchiveFile &file, qint64 position, const QByteArray &record);
 // Replaces the archive at `path` with one record per entry; false on any failure.
 bool writeArchive(const QString &path, const RecordLayout &layout, const QList<Fields> &records);
 

@@ -51,11 +51,11 @@ QStringList filterTexts(const Fields &filters)
 Record editorTexts(const Fields &changes)
 {
     Record r = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), QDate(2024, 6, 10));
-    r.setValue("Cognome", "Rossi");
-    r.setValue("Nome", "Mario");
-    r.setValue("Codice", "Muratore");
+    Fixtures::setField(r, u"Cognome", "Rossi");
+    Fixtures::setField(r, u"Nome", "Mario");
+    Fixtures::setField(r, u"Codice", "Muratore");
     for (const auto &[field, text] : changes)
-        r.setValue(field, text);
+        Fixtures::setField(r, field, text);
     return r;
 }
 
@@ -395,9 +395,9 @@ void TestWorkers::blankRecordIsDueTheDayItIsSaved()
     // The dates that a new record proposes pass Save and list the worker the same day.
     const QDate today(2024, 2, 29);
     Record r = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), today);
-    r.setValue("Cognome", "Rossi");
-    r.setValue("Nome", "Ada");
-    r.setValue("Codice", "Muratore");
+    Fixtures::setField(r, u"Cognome", "Rossi");
+    Fixtures::setField(r, u"Nome", "Ada");
+    Fixtures::setField(r, u"Codice", "Muratore");
     QVERIFY(!WorkerRecord::rules().checkSave(r));
     const QByteArray stored = r.encode();
     QVERIFY(ContractSummary::pick(stored.constData(), today));
@@ -552,11 +552,11 @@ void TestWorkers::cardFillsTheEditorTexts()
 {
     Report::Report report(WorkerCard::layout());
     Record w = WorkerRecord::rules().blankRecord(Record(Layouts::workers()), QDate(2024, 6, 10));
-    w.setValue("Cognome", " Rossi ");
-    w.setValue("Nome", "Mario ");
-    w.setValue("ComuneNasc", "Roma");
-    w.setValue("Preavviso", "45");
-    w.setValue("Note", QString(400, QLatin1Char('n')) + " fine");
+    Fixtures::setField(w, u"Cognome", " Rossi ");
+    Fixtures::setField(w, u"Nome", "Mario ");
+    Fixtures::setField(w, u"ComuneNasc", "Roma");
+    Fixtures::setField(w, u"Preavviso", "45");
+    Fixtures::setField(w, u"Note", QString(400, QLatin1Char('n')) + " fine");
     report.page().setOrientation(Report::Orientation::Landscape);
     WorkerCard::fill(report, w, QDate(2024, 6, 10), QTime(9, 0, 0));
     QCOMPARE(report.page().orientation, Report::Orientation::Portrait);
