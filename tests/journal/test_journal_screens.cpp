@@ -825,8 +825,8 @@ void TestJournalScreens::saveTellsWhenThePageNeedsAContinuationSheet()
     for (int line = 1; line <= 40; ++line)
         rows.append(QStringLiteral("Riga %1").arg(line));
     m_editor->txtOperai->setPlainText(rows.join(u'\n'));
-    const QString notice = QStringLiteral("Attenzione: il testo non entra nella pagina (operai e mezzi): la stampa "
-                                          "proseguirà su un foglio di continuazione.");
+    const QString notice =
+        QStringLiteral("Attenzione: la pagina si stamperà con un foglio di continuazione (operai e mezzi).");
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kAppended);
     QCOMPARE(m_editor->panInfo->text(), notice);
