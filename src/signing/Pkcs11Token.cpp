@@ -1,6 +1,6 @@
 #include "signing/Pkcs11Token.h"
 
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 #include "signing/PinFailure.h"
 #include "signing/Pkcs11Key.h"
 #include "signing/Pkcs11Module.h"
@@ -26,11 +26,11 @@ TokenCertificate describe(const PKCS11_CERT *cert)
     TokenCertificate c;
     c.label = QString::fromUtf8(cert->label ? cert->label : "");
     c.id = QByteArray(reinterpret_cast<const char *>(cert->id), qsizetype(cert->id_len));
-    c.holder = CertificateText::holder(cert->x509);
-    c.fiscalCode = CertificateText::fiscalCode(cert->x509);
-    c.issuer = CertificateText::issuer(cert->x509);
-    c.validFrom = CertificateText::validFrom(cert->x509);
-    c.validUntil = CertificateText::validUntil(cert->x509);
+    c.holder = CertificateNames::holder(cert->x509);
+    c.fiscalCode = CertificateNames::fiscalCode(cert->x509);
+    c.issuer = CertificateNames::issuer(cert->x509);
+    c.validFrom = CertificateNames::validFrom(cert->x509);
+    c.validUntil = CertificateNames::validUntil(cert->x509);
     unsigned char *der = nullptr;
     const int length = i2d_X509(cert->x509, &der);
     if (length > 0)

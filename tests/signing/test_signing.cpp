@@ -1,6 +1,6 @@
 #include "SoftHsmToken.h"
 #include "TestFolder.h"
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 #include "signing/PinFailure.h"
 #include "signing/SignatureSettings.h"
 #include "signing/SigningToken.h"
@@ -155,7 +155,7 @@ void TestSigning::rightPinGivesAKeyThatSigns()
     QCOMPARE(shared, QByteArray(SoftHsmToken::pin().size(), '\0'));
     QVERIFY(key->certificate());
     QVERIFY(key->privateKey());
-    QCOMPARE(CertificateText::holder(key->certificate()), QStringLiteral("Mario Rossi"));
+    QCOMPARE(CertificateNames::holder(key->certificate()), QStringLiteral("Mario Rossi"));
 
     // A detached CAdES signature made with the key verifies against the test authority.
     const QByteArray data("Pagina del giornale dei lavori");
