@@ -4,6 +4,7 @@
 #include "journal/Seals.h"
 
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace Cli {
@@ -53,6 +54,13 @@ int sealsCommand(const QStringList &args, Io &io)
         return AccessFailure;
     }
     for (const SealEntry &e : c.entries) {
+        QJsonArray pictures;
+        for (const QByteArray &item : e.pictures.split(',')) {
+            const qsizetype colon = item.indexOf(':');
+            if (colon > 0)
+                pictures.append(QJsonObject{{QStringLiteral("slot"), item.left(colon).toInt()},
+                                            {QStringLiteral("sha256"), QString::fromLatin1(item.mid(colon + 1))}});
+        }
         const QJsonObject o{
             {QStringLiteral("entry"), e.number},
             {QStringLiteral("time"), e.time},
@@ -66,6 +74,7 @@ int sealsCommand(const QStringList &args, Io &io)
             {QStringLiteral("user"), e.user},
             {QStringLiteral("previous_line_sha256"), hashOrNull(e.previousLine)},
             {QStringLiteral("line_sha256"), hashOrNull(e.lineSha256)},
+            {QStringLiteral("pictures"), pictures},
         };
         io.out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
     }

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kFields = 12;
+constexpr int kFieldsWithPictures = 13;
 const QByteArray kNoLine(64, '0');
 
 QByteArray sha256Hex(const QByteArray &bytes)
@@ -37,18 +38,34 @@ QByteArray field(const QString &text)
 // The line's fields before its own hash.
 QByteArray head(const SealEntry &e)
 {
-    const QList<QByteArray> parts{QByteArray::number(e.number),
-                                  field(e.time),
-                                  field(e.event),
-                                  QByteArray::number(e.position),
-                                  field(e.date),
-                                  field(e.journalNumber),
-                                  e.recordSha256,
-                                  e.oldSha256,
-                                  field(e.computer),
-                                  field(e.user),
-                                  e.previousLine};
+    QList<QByteArray> parts{QByteArray::number(e.number),
+                            field(e.time),
+                            field(e.event),
+                            QByteArray::number(e.position),
+                            field(e.date),
+                            field(e.journalNumber),
+                            e.recordSha256,
+                            e.oldSha256,
+                            field(e.computer),
+                            field(e.user),
+                            e.previousLine};
+    if (!e.pictures.isEmpty())
+        parts.insert(parts.size() - 1, e.pictures);
     return parts.join('\t');
+}
+
+bool isHex(const QByteArray &h, bool mayBeEmpty);
+
+// "SLOT:HEX" items joined by commas, at least one.
+bool isPictureList(const QByteArray &list)
+{
+    for (const QByteArray &item : list.split(',')) {
+        const qsizetype colon = item.indexOf(':');
+        bool ok = false;
+        if (colon <= 0 || item.left(colon).toInt(&ok) <= 0 || !ok || !isHex(item.mid(colon + 1), false))
+            return false;
+    }
+    return true;
 }
 
 bool isHex(const QByteArray &h, bool mayBeEmpty)
@@ -174,8 +191,12 @@ QString pathFor(const QString &archivePath)
 
 bool parse(const QByteArray &line, SealEntry *e)
 {
-    const QList<QByteArray> f = line.split('\t');
-    if (f.size() != kFields)
+    QList<QByteArray> f = line.split('\t');
+    if (f.size() != kFields && f.size() != kFieldsWithPictures)
+        return false;
+    const bool withPictures = f.size() == kFieldsWithPictures;
+    e->pictures = withPictures ? f.takeAt(10) : QByteArray();
+    if (withPictures && !isPictureList(e->pictures))
         return false;
     bool okNumber = false, okPosition = false;
     e->number = f[0].toLongLong(&okNumber);

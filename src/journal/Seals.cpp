@@ -21,6 +21,12 @@ namespace {
 bool isSeal(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSealEvent); }
 bool isChange(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kChangeEvent); }
 
+// What one seal covers: the record and the pictures printed with it.
+QByteArray sealed(const QByteArray &recordSha, const QByteArray &pictures)
+{
+    return pictures.isEmpty() ? recordSha : recordSha + '|' + pictures;
+}
+
 // The first seal of `position` for the record hash `sha`, or nullptr.
 const SealEntry *sealOf(const QList<SealEntry> &entries, qint64 position, const QByteArray &sha)
 {
@@ -42,14 +48,18 @@ struct SealIndex {
         if (!positions.contains(e.position))
             return;
         if (isSeal(e)) {
-            if (!seals.contains({e.position, e.recordSha256}))
-                seals.insert({e.position, e.recordSha256}, e.number);
+            const QByteArray key = sealed(e.recordSha256, e.pictures);
+            if (!seals.contains({e.position, key}))
+                seals.insert({e.position, key}, e.number);
             lastSeal.insert(e.position, e.time);
         } else if (isChange(e) && lastSeal.contains(e.position)) {
             changedAfter.insert(e.position, lastSeal.value(e.position));
         }
     }
-    qint64 sealOf(qint64 position, const QByteArray &sha) const { return seals.value({position, sha}); }
+    qint64 sealOf(qint64 position, const QByteArray &sha, const QByteArray &pictures) const
+    {
+        return seals.value({position, sealed(sha, pictures)});
+    }
     QString changedAfterDay(qint64 position) const { return SealRegister::dayOfTime(changedAfter.value(position)); }
 };
 
@@ -61,6 +71,7 @@ SealEntry entryFor(const char *event, const StoredPage &page)
     e.date = page.date;
     e.journalNumber = page.journalNumber;
     e.recordSha256 = page.sha256;
+    e.pictures = page.pictures;
     return e;
 }
 
@@ -133,7 +144,7 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
         QList<SealEntry> out;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             result[i].sha256 = pages[i].sha256;
-            if (!index.sealOf(pages[i].position, pages[i].sha256)) {
+            if (!index.sealOf(pages[i].position, pages[i].sha256, pages[i].pictures)) {
                 out.append(entryFor(SealRegister::kSealEvent, pages[i]));
                 out.last().number = current.size() + out.size(); // provisional: the append numbers it
                 index.add(out.last());
@@ -145,9 +156,9 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
                               [&](qint64 position) { return positions.contains(position); }))
         return false;
     for (const SealEntry &e : appended) // the numbers the file gave them
-        index.seals.insert({e.position, e.recordSha256}, e.number);
+        index.seals.insert({e.position, sealed(e.recordSha256, e.pictures)}, e.number);
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        result[i].entry = index.sealOf(pages[i].position, pages[i].sha256);
+        result[i].entry = index.sealOf(pages[i].position, pages[i].sha256, pages[i].pictures);
         result[i].changedAfter = index.changedAfterDay(pages[i].position);
     }
     *seals = result;

@@ -55,7 +55,17 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     if (!e || !JournalSheets::editorPage(this, &page, &position))
         return true;
     // The page prints all the same, saying that it is not sealed.
-    if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
+    if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position, JournalPrint::pictures(page)))
         Modal::warning(this, Seals::unsealedMessage());
     return true;
+}
+
+Report::PreparedReport JournalPageScreen::sheetsAfter()
+{
+    Record page(Layouts::journal());
+    QString position;
+    TfrmGiornale *e = JournalSheets::editor(this);
+    if (!e || !JournalSheets::editorPage(this, &page, &position))
+        return {};
+    return JournalPrint::sheetsAfter(page, position, e->lblNome->text());
 }

@@ -5,6 +5,7 @@
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/JournalPrint.h"
+#include "journal/ui/CantilogPdf.h"
 #include "journal/ui/Giornale.h"
 
 #include <QApplication>
@@ -18,10 +19,14 @@ TfrmStampaGiornale *frmStampaGiornale = nullptr;
 
 namespace {
 
-QString pdfDone()
+QString pdfDone(const JournalPrint::Selection &selection)
 {
-    return QStringLiteral("Il file PDF con tutte le pagine del Cantilog è stato creato con successo.\r\n\r\n"
-                          "Si vuole aprire il documento?");
+    const bool period = selection.from.isValid() || selection.to.isValid();
+    return (period
+                ? QStringLiteral("Il file PDF con le pagine del Cantilog del periodo indicato è stato creato con "
+                                 "successo.\r\n\r\n")
+                : QStringLiteral("Il file PDF con tutte le pagine del Cantilog è stato creato con successo.\r\n\r\n")) +
+        QStringLiteral("Si vuole aprire il documento?");
 }
 
 QString replaceQuestion(const QString &path)
@@ -42,6 +47,7 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
         Modal::warning(parent, JournalPrint::message(r));
         return false;
     case JournalPrint::Result::Empty:
+    case JournalPrint::Result::EmptyPeriod:
     case JournalPrint::Result::NoPage:
         Modal::warning(parent, JournalPrint::message(r));
         break;
@@ -72,7 +78,7 @@ TfrmStampaGiornale::TfrmStampaGiornale(QWidget *owner)
         printer->setGeometry(141, 118, 80, 64);
 }
 
-// The whole journal, every page in archive order, to a PDF file the user chooses: "<journal
+// The whole journal, or the pages of a period, in archive order, to a PDF file the user chooses: "<journal
 // name>.pdf" in the program folder is proposed, and an existing file is replaced only when the
 // user confirms (the folder holds the program's own documents too).
 void TfrmStampaGiornale::btnTuttoPdfClick()
@@ -82,6 +88,9 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
         return;
     const QString archive = e->lblFile->text();
     if (showFailure(this, JournalPrint::checkPages(archive)))
+        return;
+    JournalPrint::Selection selection;
+    if (!TfrmCantilogPdf::ask(this, &selection) || showFailure(this, JournalPrint::checkPages(archive, selection)))
         return;
     const QString proposed = ProgramFolder::file(e->lblNome->text() + QStringLiteral(".pdf"));
     const QString pdf = Dialogs::instance().saveFileName(this, QStringLiteral("Salva il Cantilog in PDF"), proposed,
@@ -93,16 +102,19 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     progress.setWindowTitle(QString::fromUtf8(kCaption));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const JournalPrint::Result r = JournalPrint::writeJournalPdf(archive, pdf, [&](qint64 done, qint64 total) {
-        progress.setMaximum(int(total));
-        progress.setValue(int(done));
-        QApplication::processEvents();
-        return !progress.wasCanceled();
-    });
+    const JournalPrint::Result r = JournalPrint::writeJournalPdf(
+        archive, pdf,
+        [&](qint64 done, qint64 total) {
+            progress.setMaximum(int(total));
+            progress.setValue(int(done));
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        selection);
     progress.reset();
     if (showFailure(this, r) || (r != JournalPrint::Result::Done && r != JournalPrint::Result::Unsealed))
         return;
-    if (Modal::confirm(this, pdfDone()))
+    if (Modal::confirm(this, pdfDone(selection)))
         TMisc::Open(QLatin1Char('"') + pdf + QLatin1Char('"'));
     accept();
 }

@@ -36,21 +36,29 @@ bool ReportSheetScreen::prepareSheet()
     if (!m_fill || !m_fill(m_report))
         return false;
     m_report.prepare(Formats::todayText());
+    collect();
     return true;
+}
+
+void ReportSheetScreen::collect()
+{
+    m_printed = m_report.prepared();
+    m_printed.pages.append(sheetsAfter().pages);
 }
 
 void ReportSheetScreen::btnStampaClick()
 {
     if (prepareSheet()) {
         if (m_output == Output::Print)
-            ReportOutput::print(this, m_report.prepared(), [this] {
+            ReportOutput::print(this, m_printed, [this] {
                 if (!atPrinting(m_report))
                     return false;
                 m_report.prepare(Formats::todayText());
+                collect();
                 return true;
             });
         else
-            ReportOutput::preview(this, m_report.prepared());
+            ReportOutput::preview(this, m_printed);
     }
     accept();
 }

@@ -46,9 +46,15 @@ protected:
     // Runs when the printer dialog was confirmed, before the sheet is printed; it may refill
     // the report (it is prepared again after) and returns false to print nothing.
     virtual bool atPrinting(Report::Report &) { return true; }
+    // The sheets printed after the report's own pages (a page's annex), asked after every
+    // preparation.
+    virtual Report::PreparedReport sheetsAfter() { return {}; }
 
 private:
+    // The report's pages and the sheets after them, as printed or previewed.
+    void collect();
     Report::Report m_report;
+    Report::PreparedReport m_printed;
     Output m_output;
     Fill m_fill;
 };
