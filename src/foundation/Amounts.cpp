@@ -12,6 +12,14 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The text with its points settled into the inventory's notation.
+QString withoutPoints(QString text)
+{
+    if (!text.contains(u',') && text.count(u'.') == 1)
+        return text.replace(u'.', u',');
+    return text.remove(u'.');
+}
+
 } // namespace
 
 std::optional<double> read(const QString &text)
@@ -59,7 +67,7 @@ QString normalise(const QString &text)
     static const QString kZero = QStringLiteral("0,00");
     if (Text::trimBlanks(text).isEmpty())
         return kZero;
-    const std::optional<double> value = read(text);
+    const std::optional<double> value = read(withoutPoints(text));
     if (!value)
         return kZero;
     QString t = shortForm(std::floor(*value * 10000.0 + 0.5) / 10000.0);

@@ -17,7 +17,9 @@ std::optional<double> read(const QString &text);
 QString shortForm(double value);
 
 // What an amount field holds once left: "0,00" for an empty or unreadable text, otherwise the
-// number rounded half up to four decimals, with at least two decimals.
+// number rounded half up to four decimals, with at least two decimals. Points are read as the user
+// means them: with a comma, or several of them, they separate thousands (1.250,50 and 1.250.000);
+// a lone point without a comma is the decimal comma (45000.50).
 QString normalise(const QString &text);
 
 } // namespace Amounts

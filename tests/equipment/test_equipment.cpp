@@ -324,8 +324,16 @@ void TestEquipment::amountNormalisation_data()
                                    << "7,10";
     QTest::newRow("letters") << "12a"
                              << "0,00";
-    QTest::newRow("point") << "12.5"
-                           << "0,00";
+    QTest::newRow("lone point: decimal comma") << "45000.50"
+                                               << "45000,50";
+    QTest::newRow("points before the comma: thousands") << "1.250,50"
+                                                        << "1250,50";
+    QTest::newRow("several points: thousands") << "1.250.000"
+                                               << "1250000,00";
+    QTest::newRow("point after the comma dropped") << "12,5."
+                                                   << "12,50";
+    QTest::newRow("point alone") << "."
+                                 << "0,00";
     QTest::newRow("fifteen digits") << "123456789012345"
                                     << "123456789012345,00";
 }

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,8 @@ private slots:
     void amountAndNoticeKeysAndLeaving();
     void saveWithTheCaretInTheAmountStoresItAsShown_data();
     void saveWithTheCaretInTheAmountStoresItAsShown();
+    void amountTypedOrPastedIsStoredAsMeant_data();
+    void amountTypedOrPastedIsStoredAsMeant();
     void enterWalksTheFieldsAndTheDateOpensTheCalendar();
     void saveNamesTheFirstEmptyMandatoryField_data();
     void saveNamesTheFirstEmptyMandatoryField();
@@ -259,10 +262,14 @@ void TestEquipmentScreens::amountAndNoticeKeysAndLeaving_data()
                                                    << "12,34567"
                                                    << "12,34567"
                                                    << "12,3457";
-    QTest::newRow("amount: not a number") << "txtEuro"
-                                          << "1,2,3"
-                                          << "1,2,3"
-                                          << "0,00";
+    QTest::newRow("amount: a second comma never reaches the field") << "txtEuro"
+                                                                    << "1,2,3"
+                                                                    << "1,23"
+                                                                    << "1,23";
+    QTest::newRow("amount: comma alone") << "txtEuro"
+                                         << ","
+                                         << ","
+                                         << "0,00";
     QTest::newRow("amount: left empty") << "txtEuro"
                                         << ""
                                         << ""
@@ -301,7 +308,9 @@ void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown_data()
     QTest::newRow("one decimal") << "7,5"
                                  << "7,50";
     QTest::newRow("trailing comma") << "12,5,"
-                                    << "0,00";
+                                    << "12,50";
+    QTest::newRow("thousands points") << "1.250,50"
+                                      << "1250,50";
 }
 
 void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown()
@@ -316,6 +325,48 @@ void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown()
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(e.txtEuro->text(), shown);
     QCOMPARE(stored(1).value(u"Euro"), shown);
+}
+
+void TestEquipmentScreens::amountTypedOrPastedIsStoredAsMeant_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("left");
+    const struct {
+        const char *name, *text, *left;
+    } rows[] = {
+        {"points before the comma separate thousands", "1.250,50", "1250,50"},
+        {"a lone point is the decimal comma", "45000.50", "45000,50"},
+        {"several points separate thousands", "1.250.000", "1250000,00"},
+        {"a second comma is refused", "12,5,", "12,50"},
+        {"a point after the comma is refused", "1,5.25", "1,525"},
+        {"a comma after a decimal point is refused", "45000.50,", "45000,50"},
+        {"a second decimal point is refused", "2.5.1", "2,51"},
+    };
+    for (const auto &row : rows)
+        for (const bool pasted : {false, true})
+            QTest::addRow("%s, %s", pasted ? "pasted" : "typed", row.name) << pasted << row.text << row.left;
+}
+
+void TestEquipmentScreens::amountTypedOrPastedIsStoredAsMeant()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, left);
+    TfrmAttrezzature &e = *m_editor;
+    typeItem(kDrill);
+    e.txtEuro->setFocus();
+    e.txtEuro->selectAll();
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(e.txtEuro, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(e.txtEuro, text);
+    }
+    QTest::keyClick(e.txtEuro, Qt::Key_Tab);
+    QCOMPARE(e.txtEuro->text(), left);
+    QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
+    QCOMPARE(stored(1).value(u"Euro"), left);
 }
 
 void TestEquipmentScreens::enterWalksTheFieldsAndTheDateOpensTheCalendar()

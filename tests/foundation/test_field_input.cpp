@@ -125,7 +125,11 @@ void TestFieldInput::everyWayObeysTheRule_data()
     } rows[] = {
         {"digits", int(Input::Digits), u"1a2-3 .4è", u"1234"},
         {"amount", int(Input::Amount), u"12,5a.-3 ", u"12,53"},
-        {"amount, decimal point", int(Input::Amount), u"45000.50", u"45000,50"},
+        {"amount, decimal point", int(Input::Amount), u"45000.50", u"45000.50"},
+        {"amount, thousands points", int(Input::Amount), u"1.250,50", u"1.250,50"},
+        {"amount, second comma", int(Input::Amount), u"12,5,", u"12,5"},
+        {"amount, point after the comma", int(Input::Amount), u"12,5.1", u"12,51"},
+        {"amount, comma after a decimal point", int(Input::Amount), u"45000.50,", u"45000.50"},
         {"upper case", int(Input::UpperCase), u" rss-mrà ", u"RSS-MRà"},
         {"trimmed", int(Input::Trimmed), u" a.b@c.it ", u"a.b@c.it"},
         {"file name", -1, u"a?b:c*d", u"abcd"},

@@ -369,7 +369,7 @@ void TestWorkersScreens::keyFilters_data()
                                         << "15";
     QTest::newRow("total digits and comma") << "Totale"
                                             << "1250.5e"
-                                            << "1250,5";
+                                            << "1250.5";
     QTest::newRow("instalment digits and comma") << "Rata"
                                                  << "-12,50 "
                                                  << "12,50";
@@ -425,9 +425,12 @@ void TestWorkersScreens::leavingRewrites_data()
     QTest::newRow("comma first") << "Rata"
                                  << ",5"
                                  << "0,50";
-    QTest::newRow("two commas") << "Totale"
-                                << "1,2,3"
-                                << "0,00";
+    QTest::newRow("second comma refused") << "Totale"
+                                          << "1,2,3"
+                                          << "1,23";
+    QTest::newRow("thousands points") << "Rata"
+                                      << "1.250,5"
+                                      << "1250,50";
     QTest::newRow("empty amount") << "Rata"
                                   << ""
                                   << "0,00";

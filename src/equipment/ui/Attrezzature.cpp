@@ -19,7 +19,6 @@
 #include "foundation/ui/Help.h"
 #include "foundation/ui/ScreenRegistry.h"
 #include "foundation/ui/Widgets.h"
-#include "report/ui/ReportOutput.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -163,7 +162,12 @@ constexpr FieldRule kRules[] = {
 } // namespace
 
 TfrmAttrezzature::TfrmAttrezzature()
-    : AreaScreen(kCaption, QSize(1016, 713), QColor(0xDC, 0xE6, 0xF0), Qt::white), repScheda(EquipmentCard::layout())
+    : AreaScreen(kCaption, QSize(1016, 713), QColor(0xDC, 0xE6, 0xF0), Qt::white),
+      card(EquipmentCard::layout(),
+           [](Report::Report &sheet, const Record &shown) {
+               EquipmentCard::fill(sheet, shown, EquipmentCard::footer(Formats::today(), QTime::currentTime()));
+           }),
+      repScheda(card.report())
 {
     QWidget *area = canvas();
     EditorKit kit(this, Layouts::equipment());
@@ -211,12 +215,7 @@ void TfrmAttrezzature::FormShow() { browse->cmdNuovo(); }
 void TfrmAttrezzature::cmdTrovaClick() { TfrmTrovaAttrezzature::openForEditor(this, browse); }
 
 // The card shows the values on screen, stored or not.
-void TfrmAttrezzature::cmdStampaClick()
-{
-    EquipmentCard::fill(repScheda, browse->current(), EquipmentCard::footer(Formats::today(), QTime::currentTime()));
-    repScheda.prepare(Formats::todayText());
-    ReportOutput::print(this, repScheda.prepared());
-}
+void TfrmAttrezzature::cmdStampaClick() { card.print(this, browse); }
 
 void TfrmAttrezzature::cmdScadenzeClick() { TfrmScadenze::open(this, browse); }
 

@@ -26,19 +26,20 @@ QValidator::State InputRule::validate(QString &text, int &pos) const
     const qsizetype addedEnd = text.size() - end;
     if (start < addedEnd) {
         const QString added = text.mid(start, addedEnd - start);
-        const QString around = text.left(start) + text.mid(addedEnd);
+        const QString before = text.left(start);
+        const QString after = text.mid(addedEnd);
         QString kept = added;
-        fixupAdded(kept, around);
+        fixupAdded(kept, before, after);
         if (kept != added) {
             // The cursor keeps its place among the characters that stay.
             if (pos >= addedEnd) {
                 pos -= int(added.size() - kept.size());
             } else if (pos > start) {
-                QString before = added.left(pos - start);
-                fixupAdded(before, around);
-                pos = int(start + before.size());
+                QString keptBefore = added.left(pos - start);
+                fixupAdded(keptBefore, before, after);
+                pos = int(start + keptBefore.size());
             }
-            text = text.left(start) + kept + text.mid(addedEnd);
+            text = before + kept + after;
         }
         reshape(text, pos);
     }

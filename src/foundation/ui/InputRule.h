@@ -24,8 +24,11 @@ public:
     InputRule(QLineEdit *field, Reshape reshape);
 
     State validate(QString &text, int &pos) const override;
-    // Narrows `added`, the characters an edit brings in, knowing `around`, the text it keeps.
-    virtual void fixupAdded(QString &added, const QString &) const { fixup(added); }
+    // Narrows `added`, the characters an edit brings in between `before` and `after`, the text it keeps.
+    virtual void fixupAdded(QString &added, const QString & /*before*/, const QString & /*after*/) const
+    {
+        fixup(added);
+    }
     // Reshapes the field's text in place (a key was released in it).
     void reshapeField() const;
 

@@ -30,20 +30,19 @@ bool editorPage(const QWidget *screen, Record *page, QString *position)
 
 JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const QString &icon,
                                      const QString &explanation, const QString &action, Output output)
-    : ReportSheetScreen(owner, caption, QSize(362, 287), icon, explanation, action, JournalLayouts::journalPage(),
-                        output,
-                        [this](Report::Report &report) {
-                            Record page(Layouts::journal());
-                            QString position;
-                            if (!JournalSheets::editorPage(this, &page, &position))
-                                return false;
-                            JournalPrint::fill(report, page, position);
-                            if (TfrmGiornale *e = JournalSheets::editor(this)) {
-                                JournalPrint::setTitle(report, e->lblNome->text(), position);
-                                JournalPrint::fillPreviewSeal(report, e->lblFile->text(), page, position);
-                            }
-                            return true;
-                        }),
+    : CardSheetScreen(
+          owner, caption, QSize(362, 287), icon, explanation, action, JournalLayouts::journalPage(), output,
+          [this]() -> const BrowseEdit * {
+              TfrmGiornale *e = JournalSheets::editor(this);
+              return e ? e->browse : nullptr;
+          },
+          [this](Report::Report &card, const Record &page) {
+              TfrmGiornale *e = JournalSheets::editor(this);
+              const QString position = e->lblPosizione->text();
+              JournalPrint::fill(card, page, position);
+              JournalPrint::setTitle(card, e->lblNome->text(), position);
+              JournalPrint::fillPreviewSeal(card, e->lblFile->text(), page, position);
+          }),
       repScheda(report())
 {}
 
@@ -60,12 +59,10 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     return true;
 }
 
-Report::PreparedReport JournalPageScreen::sheetsAfter()
+Report::PreparedReport JournalPageScreen::sheetsAfter(const Record &page)
 {
-    Record page(Layouts::journal());
-    QString position;
     TfrmGiornale *e = JournalSheets::editor(this);
-    if (!e || !JournalSheets::editorPage(this, &page, &position))
+    if (!e)
         return {};
-    return JournalPrint::sheetsAfter(page, position, e->lblNome->text());
+    return JournalPrint::sheetsAfter(page, e->lblPosizione->text(), e->lblNome->text());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive/Record.h"
-#include "report/ui/SheetScreen.h"
+#include "archive/ui/CardSheetScreen.h"
 
 class TfrmGiornale;
 
@@ -14,7 +14,7 @@ bool editorPage(const QWidget *screen, Record *page, QString *position);
 } // namespace JournalSheets
 
 // The print and preview screens of the journal page report, filled from the editor's page.
-class JournalPageScreen : public ReportSheetScreen {
+class JournalPageScreen : public CardSheetScreen {
     Q_OBJECT
 public:
     Report::Report &repScheda;
@@ -23,7 +23,7 @@ protected:
     // The page is sealed as it goes to the printer.
     bool atPrinting(Report::Report &report) override;
     // The page's photo annex follows it.
-    Report::PreparedReport sheetsAfter() override;
+    Report::PreparedReport sheetsAfter(const Record &page) override;
 
     JournalPageScreen(QWidget *owner, const char *caption, const QString &icon, const QString &explanation,
                       const QString &action, Output output);

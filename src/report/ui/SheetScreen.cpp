@@ -1,8 +1,6 @@
 #include "report/ui/SheetScreen.h"
 
-#include "foundation/Formats.h"
 #include "foundation/ui/Widgets.h"
-#include "report/ui/ReportOutput.h"
 
 #include <QPushButton>
 
@@ -22,43 +20,4 @@ SheetScreen::SheetScreen(QWidget *owner, const char *caption, const QSize &clien
     btnStampa->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetScreen::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-}
-
-ReportSheetScreen::ReportSheetScreen(QWidget *owner, const char *caption, const QSize &client, const QString &icon,
-                                     const QString &explanation, const QString &action,
-                                     const Report::LayoutTable &layout, Output output, Fill fill)
-    : SheetScreen(owner, caption, client, icon, explanation, action), m_report(layout), m_output(output),
-      m_fill(std::move(fill))
-{}
-
-bool ReportSheetScreen::prepareSheet()
-{
-    if (!m_fill || !m_fill(m_report))
-        return false;
-    m_report.prepare(Formats::todayText());
-    collect();
-    return true;
-}
-
-void ReportSheetScreen::collect()
-{
-    m_printed = m_report.prepared();
-    m_printed.pages.append(sheetsAfter().pages);
-}
-
-void ReportSheetScreen::btnStampaClick()
-{
-    if (prepareSheet()) {
-        if (m_output == Output::Print)
-            ReportOutput::print(this, m_printed, [this] {
-                if (!atPrinting(m_report))
-                    return false;
-                m_report.prepare(Formats::todayText());
-                collect();
-                return true;
-            });
-        else
-            ReportOutput::preview(this, m_printed);
-    }
-    accept();
 }

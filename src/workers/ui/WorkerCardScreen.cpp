@@ -22,13 +22,14 @@ TfrmIstruttori *editorOf(const QWidget *screen)
 
 WorkerCardScreen::WorkerCardScreen(QWidget *owner, const char *caption, const QSize &client, const QString &icon,
                                    const QString &explanation, const QString &action, Output output)
-    : ReportSheetScreen(owner, caption, client, icon, explanation, action, WorkerCard::layout(), output,
-                        [this](Report::Report &report) {
-                            TfrmIstruttori *editor = editorOf(this);
-                            if (!editor || !editor->browse)
-                                return false;
-                            WorkerCard::fill(report, editor->browse->current(), Formats::today(), QTime::currentTime());
-                            return true;
-                        }),
+    : CardSheetScreen(
+          owner, caption, client, icon, explanation, action, WorkerCard::layout(), output,
+          [this]() -> const BrowseEdit * {
+              TfrmIstruttori *editor = editorOf(this);
+              return editor ? editor->browse : nullptr;
+          },
+          [](Report::Report &card, const Record &shown) {
+              WorkerCard::fill(card, shown, Formats::today(), QTime::currentTime());
+          }),
       repDocumento(report())
 {}

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "report/ui/SheetScreen.h"
+#include "archive/ui/CardSheetScreen.h"
 
 // The print and preview screens of the worker card, filled from the worker editor's fields as
 // they stand, saved or not.
-class WorkerCardScreen : public ReportSheetScreen {
+class WorkerCardScreen : public CardSheetScreen {
     Q_OBJECT
 public:
     Report::Report &repDocumento;
