@@ -37,18 +37,30 @@ Outcome compute(const QString &archivePath)
             const QString value = Record::decodeField(layout, record, euro, true);
             if (Text::trimBlanks(value).isEmpty())
                 return std::nullopt;
-            outcome.sum += Amounts::read(value).value_or(0.0);
+            const std::optional<double> amount = Amounts::read(value);
+            outcome.sum += amount.value_or(0.0);
+            outcome.unreadable += amount ? 0 : 1;
             return format().build(record);
         });
     outcome.ok = collected.ok;
     outcome.lines = std::move(collected.lines);
-    if (!outcome.ok)
+    if (!outcome.ok) {
         outcome.sum = 0;
-    outcome.total = totalText(outcome.sum);
+        outcome.unreadable = 0;
+    }
+    outcome.total = totalText(outcome.sum, outcome.unreadable);
     return outcome;
 }
 
-QString totalText(double sum) { return QStringLiteral("€ ") + Amounts::normalise(Amounts::shortForm(sum)); }
+QString totalText(double sum, int unreadable)
+{
+    QString text = QStringLiteral("€ ") + Amounts::normalise(Amounts::shortForm(sum));
+    if (unreadable == 1)
+        text += QStringLiteral(" (1 valore non leggibile escluso)");
+    else if (unreadable > 1)
+        text += QStringLiteral(" (%1 valori non leggibili esclusi)").arg(unreadable);
+    return text;
+}
 
 QString printTitle(const QString &total)
 {

@@ -16,6 +16,7 @@ struct Outcome {
     bool ok = false;       // false when the archive could not be read
     QList<ListLine> lines; // in list order
     double sum = 0;        // a value that cannot be read counts as 0
+    int unreadable = 0;    // the values that could not be read
     QString total;         // the text of the total label
 };
 
@@ -25,8 +26,10 @@ const SummaryDesign &design();
 
 Outcome compute(const QString &archivePath);
 
-// "€ " and the sum as an amount: rounded half up to four decimals, at least two decimals.
-QString totalText(double sum);
+// "€ " and the sum as an amount: rounded half up to four decimals, at least two decimals; then,
+// when some values could not be read, how many were left out, so the total never looks whole
+// when it is not ("€ 15,00 (1 valore non leggibile escluso)").
+QString totalText(double sum, int unreadable);
 // The printed list's title: "Valore totale attrezzature: " and the total label's text, trimmed.
 QString printTitle(const QString &total);
 

@@ -43,6 +43,7 @@ private slots:
     void concurrentAppendsLoseNothing();
     void equipmentLists_data();
     void equipmentLists();
+    void totalTellsTheValuesItCouldNotRead();
     void equipmentExportAndCard();
     void workerCommands_data();
     void workerCommands();
@@ -441,10 +442,10 @@ void TestCli::equipmentLists_data()
     QTest::newRow("overdue a day later") << QStringList{"--today", "21/06/2024", "summary", "overdue"}
                                          << QStringList{a1, b2};
     QTest::newRow("total") << QStringList{"total"}
-                           << QStringList{valueLine("A1", "Hilti", "06 123", "12,50", ""),
-                                          valueLine("a3", "", "", "0,125", ""),
-                                          valueLine("b2", "Bosch", "", "1250,00", "a  b"),
-                                          valueLine("c4", "", "", "1,2,3", ""), QStringLiteral("€ 1262,625")};
+                           << QStringList{
+                                  valueLine("A1", "Hilti", "06 123", "12,50", ""), valueLine("a3", "", "", "0,125", ""),
+                                  valueLine("b2", "Bosch", "", "1250,00", "a  b"), valueLine("c4", "", "", "1,2,3", ""),
+                                  QStringLiteral("€ 1262,625 (1 valore non leggibile escluso)")};
 }
 
 void TestCli::equipmentLists()
@@ -457,6 +458,17 @@ void TestCli::equipmentLists()
     QCOMPARE(r.err, QByteArray());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, lines.join('\n') + '\n');
+}
+
+void TestCli::totalTellsTheValuesItCouldNotRead()
+{
+    // Values stored by another copy of the program, as they were typed.
+    TestFolder folder;
+    QVERIFY(Fixtures::writeArchive(folder.file("Attrezzature.pro"), Layouts::equipment(),
+                                   {{{"Codice", "A1"}, {"Euro", "12,50"}}, {{"Codice", "A2"}, {"Euro", "dodici"}}}));
+    const Run r = cli(withFolder(folder, {"total"}));
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out.split('\n').value(2), QStringLiteral("€ 12,50 (1 valore non leggibile escluso)"));
 }
 
 void TestCli::equipmentExportAndCard()

@@ -525,9 +525,12 @@ void TestEquipment::totals_data()
     QTest::newRow("three values") << QStringList{"1000,00", "250,50", "0,50"} << 3 << QStringLiteral("€ 1251,00");
     QTest::newRow("four decimals kept") << QStringList{"0,125", "0,0005"} << 2 << QStringLiteral("€ 0,1255");
     QTest::newRow("blank value left out") << QStringList{"10,00", "   ", "5,00"} << 2 << QStringLiteral("€ 15,00");
-    QTest::newRow("unreadable value counts 0")
-        << QStringList{"10,00", "1,2,3", "5,00"} << 3 << QStringLiteral("€ 15,00");
-    QTest::newRow("only unreadable") << QStringList{"abc"} << 1 << QStringLiteral("€ 0,00");
+    QTest::newRow("unreadable value counts 0, and is told")
+        << QStringList{"10,00", "1,2,3", "5,00"} << 3 << QStringLiteral("€ 15,00 (1 valore non leggibile escluso)");
+    QTest::newRow("two unreadable") << QStringList{"10,00", "1.250,00", "dieci", "5,00"} << 4
+                                    << QStringLiteral("€ 15,00 (2 valori non leggibili esclusi)");
+    QTest::newRow("only unreadable") << QStringList{"abc"} << 1
+                                     << QStringLiteral("€ 0,00 (1 valore non leggibile escluso)");
 }
 
 void TestEquipment::totals()

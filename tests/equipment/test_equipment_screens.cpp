@@ -106,6 +106,7 @@ private slots:
     void summariesFollowTheDate();
     void summaryLineOpensItsRecord();
     void totalValueOfTheInventory();
+    void totalValueTellsTheValuesItCouldNotRead();
     void exportWritesTheGridAndOffersToOpenIt();
     void exportAnswersAndFailures();
     void exportOfAnEmptyArchive();
@@ -664,6 +665,30 @@ void TestEquipmentScreens::totalValueOfTheInventory()
     QVERIFY(listed.at(0).contains(QStringLiteral("  Valore: € 1250,00")));
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
     QCOMPARE(m_editor->txtCodice->text(), QStringLiteral("BT-02"));
+}
+
+void TestEquipmentScreens::totalValueTellsTheValuesItCouldNotRead()
+{
+    // Values another copy of the program or a script stored as they were typed.
+    QVERIFY(Fixtures::writeArchive(Archives::equipmentPath(), Layouts::equipment(),
+                                   {{{"Codice", "A1"}, {"Euro", "10,00"}},
+                                    {{"Codice", "A2"}, {"Euro", "1.250,00"}},
+                                    {{"Codice", "A3"}, {"Euro", "dieci euro"}}}));
+    QString total, title;
+    bool whole = false;
+    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
+        auto *screen = qobject_cast<TfrmValoreTotale *>(d);
+        QVERIFY(screen);
+        total = screen->lblTotale->text();
+        whole = screen->lblTotale->sizeHint().width() <= screen->lblTotale->width();
+        const Report::PreparedReport report = screen->panRiepilogo->listReport();
+        title = ReportProbe::drawnObject(report, u"txtTitolo")->lines.value(0);
+        screen->reject();
+    });
+    QTest::mouseClick(m_editor->cmdCapitale, Qt::LeftButton);
+    QCOMPARE(total, QStringLiteral("€ 10,00 (2 valori non leggibili esclusi)"));
+    QVERIFY(whole);
+    QCOMPARE(title, QStringLiteral("Valore totale attrezzature: € 10,00 (2 valori non leggibili esclusi)"));
 }
 
 void TestEquipmentScreens::exportWritesTheGridAndOffersToOpenIt()

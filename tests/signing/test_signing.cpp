@@ -1,6 +1,8 @@
 #include "SoftHsmToken.h"
+#include "TestFolder.h"
 #include "signing/CertificateNames.h"
 #include "signing/PinFailure.h"
+#include "signing/SignatureSettings.h"
 #include "signing/SigningToken.h"
 
 #include <QtTest>
@@ -26,6 +28,13 @@ private slots:
     void missingModuleIsRefused();
     void pinFailureMessage_data();
     void pinFailureMessage();
+
+    void settingsDefaultToOpenScWithoutTimeStamp();
+    void settingsKeptInTheUsersConfiguration_data();
+    void settingsKeptInTheUsersConfiguration();
+    void settingsIgnoreABadTimeStampAddress();
+    void timeStampAddress_data();
+    void timeStampAddress();
 
 private:
     std::unique_ptr<SoftHsmToken> m_token;
@@ -210,6 +219,103 @@ void TestSigning::pinFailureMessage()
     QFETCH(qulonglong, flags);
     QFETCH(QString, message);
     QCOMPARE(PinFailure::message(answer, flags), message);
+}
+
+// A user's configuration folder of the test's own.
+class ConfigHome {
+public:
+    ConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", m_previous); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+void TestSigning::settingsDefaultToOpenScWithoutTimeStamp()
+{
+    ConfigHome home;
+    SignatureSettings s;
+    s.timeStampUrl = QStringLiteral("http://rimasto.example");
+    QVERIFY(SignatureSettings::load(&s));
+    QCOMPARE(s.module, SignatureSettings::defaultModule());
+    QVERIFY(s.module.endsWith(QLatin1String("/opensc-pkcs11.so")));
+    QVERIFY(s.timeStampUrl.isEmpty());
+    QCOMPARE(s.format, SignatureSettings::Format::Pades);
+    QVERIFY(!QFile::exists(SignatureSettings::path())); // reading writes nothing
+}
+
+void TestSigning::settingsKeptInTheUsersConfiguration_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("cades");
+    QTest::newRow("PAdES, no time-stamp") << "/usr/lib/softhsm/libsofthsm2.so" << QString() << false;
+    QTest::newRow("p7m with time-stamp") << "/opt/lettore/libbit4xpki.so"
+                                         << "https://tsa.example.it/tsa" << true;
+}
+
+void TestSigning::settingsKeptInTheUsersConfiguration()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, url);
+    QFETCH(bool, cades);
+    ConfigHome home;
+    TestFolder folder; // the shared program folder
+    SignatureSettings s;
+    s.module = module;
+    s.timeStampUrl = url;
+    s.format = cades ? SignatureSettings::Format::Cades : SignatureSettings::Format::Pades;
+    QVERIFY(s.save());
+    QCOMPARE(SignatureSettings::path(), home.path() + QStringLiteral("/Cantilog/FirmaDigitale.ini"));
+    QVERIFY(QFile::exists(SignatureSettings::path()));
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    SignatureSettings back;
+    QVERIFY(SignatureSettings::load(&back));
+    QCOMPARE(back.module, module);
+    QCOMPARE(back.timeStampUrl, url);
+    QCOMPARE(back.format, s.format);
+}
+
+// An address edited by hand into something else is not used: the signature goes without a
+// time-stamp rather than to an unknown place.
+void TestSigning::settingsIgnoreABadTimeStampAddress()
+{
+    ConfigHome home;
+    QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/Cantilog")));
+    QFile f(SignatureSettings::path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Firma digitale]\nModuloPKCS11=\nMarcaTemporale=file:///etc/passwd\nFormato=p7m\n");
+    f.close();
+    SignatureSettings s;
+    QVERIFY(SignatureSettings::load(&s));
+    QCOMPARE(s.module, SignatureSettings::defaultModule());
+    QVERIFY(s.timeStampUrl.isEmpty());
+    QCOMPARE(s.format, SignatureSettings::Format::Pades);
+}
+
+void TestSigning::timeStampAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("none") << QString() << true;
+    QTest::newRow("http") << "http://127.0.0.1:8080/tsa" << true;
+    QTest::newRow("https") << "https://timestamp.example.it" << true;
+    QTest::newRow("no scheme") << "timestamp.example.it" << false;
+    QTest::newRow("file") << "file:///tmp/x" << false;
+    QTest::newRow("no host") << "http://" << false;
+    QTest::newRow("blank inside") << "http://tsa example.it" << false;
+}
+
+void TestSigning::timeStampAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, valid);
+    QCOMPARE(SignatureSettings::validTimeStampUrl(url), valid);
 }
 
 QTEST_GUILESS_MAIN(TestSigning)

@@ -17,7 +17,7 @@ TfrmValoreTotale::TfrmValoreTotale(QWidget *owner) : EquipmentSummary(owner, kCa
     white.setColor(QPalette::Window, Qt::white);
     bar->setPalette(white);
     Widgets::label(bar, "imgTotale", QStringLiteral("VALORE TOTALE:"), QRect(20, 0, 300, kTotalBar), 12, true);
-    lblTotale = Widgets::label(bar, "lblTotale", QStringLiteral("0,00"), QRect(bar->width() - 420, 0, 400, kTotalBar),
+    lblTotale = Widgets::label(bar, "lblTotale", QStringLiteral("0,00"), QRect(220, 0, bar->width() - 240, kTotalBar),
                                12, true);
     lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
