@@ -197,7 +197,7 @@ void TestJournalScreens::initTestCase()
     // The start screen is only where the journal area returns to.
     m_start = new QWidget;
     m_start->setObjectName(QStringLiteral("frmAvvio"));
-    Screens::add(m_start);
+    Areas::start.set(m_start);
     frmMenuGiornale = m_menu = new TfrmMenuGiornale;
     frmCreaGiornale = m_create = new TfrmCreaGiornale;
     frmApriGiornale = m_chooser = new TfrmApriGiornale;
@@ -206,10 +206,8 @@ void TestJournalScreens::initTestCase()
                                                           {m_create, "frmCreaGiornale"},
                                                           {m_chooser, "frmApriGiornale"},
                                                           {m_editor, "frmGiornale"}};
-    for (const auto &[screen, name] : screens) {
+    for (const auto &[screen, name] : screens)
         screen->setObjectName(QLatin1String(name));
-        Screens::add(screen);
-    }
 }
 
 void TestJournalScreens::init()
@@ -229,7 +227,6 @@ void TestJournalScreens::cleanupTestCase()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_editor), static_cast<QWidget *>(m_chooser),
                        static_cast<QWidget *>(m_create), static_cast<QWidget *>(m_menu), m_start}) {
-        Screens::remove(w);
         delete w;
     }
 }
@@ -398,7 +395,10 @@ void TestJournalScreens::menuLeadsByItsModeWord()
     else
         click(m_menu->findChild<QAbstractButton *>(button));
     QVERIFY(!m_menu->isVisible());
-    QVERIFY(Screens::find(next)->isVisible());
+    const QList<QWidget *> screens = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(screens.begin(), screens.end(),
+                                    [&](QWidget *w) { return w->objectName() == next && w->isVisible(); });
+    QVERIFY(shown != screens.end());
 }
 
 void TestJournalScreens::creationWarnsAndStaysOpen_data()

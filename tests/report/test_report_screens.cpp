@@ -136,8 +136,6 @@ void TestReportScreens::initTestCase()
 {
     Formats::setToday(QDate(2026, 3, 1));
     frmGiornale = m_editor = new TfrmGiornale;
-    m_editor->setObjectName(QStringLiteral("frmGiornale"));
-    Screens::add(m_editor);
 }
 
 void TestReportScreens::init()
@@ -157,7 +155,6 @@ void TestReportScreens::cleanup()
 
 void TestReportScreens::cleanupTestCase()
 {
-    Screens::remove(m_editor);
     delete m_editor;
     frmGiornale = nullptr;
 }

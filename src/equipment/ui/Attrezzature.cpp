@@ -17,7 +17,7 @@
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 
 #include <QCheckBox>
@@ -232,4 +232,4 @@ void TfrmAttrezzature::cmdGuidaClick()
 
 void TfrmAttrezzature::cmdEsciClick() { close(); }
 
-void TfrmAttrezzature::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmAttrezzature::FormClose() { switchTo(Areas::start.get(), this); }

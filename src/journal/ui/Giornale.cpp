@@ -10,7 +10,7 @@
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
 #include "foundation/ui/PictureButton.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/JournalRecord.h"
@@ -219,4 +219,4 @@ void TfrmGiornale::impAttrezzatureClick()
     });
 }
 
-void TfrmGiornale::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmGiornale::FormClose() { switchTo(Areas::start.get(), this); }

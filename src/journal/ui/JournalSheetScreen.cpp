@@ -2,7 +2,6 @@
 
 #include "archive/ui/BrowseEdit.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenRegistry.h"
 #include "journal/JournalLayouts.h"
 #include "journal/JournalPrint.h"
 #include "journal/ui/Giornale.h"
@@ -13,7 +12,7 @@ TfrmGiornale *editor(const QWidget *screen)
 {
     if (auto *owner = qobject_cast<TfrmGiornale *>(screen->parentWidget()))
         return owner;
-    return qobject_cast<TfrmGiornale *>(Screens::find(QStringLiteral("frmGiornale")));
+    return frmGiornale;
 }
 
 bool editorPage(const QWidget *screen, Record *page, QString *position)

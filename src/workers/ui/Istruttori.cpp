@@ -14,7 +14,7 @@
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 #include "workers/WorkerHelp.h"
@@ -285,7 +285,7 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
 // The editor always opens on a new record.
 void TfrmIstruttori::FormShow() { browse->cmdNuovo(); }
 
-void TfrmIstruttori::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmIstruttori::FormClose() { switchTo(Areas::start.get(), this); }
 
 void TfrmIstruttori::cmdTrovaClick() { TfrmTrovaIstruttori::openForEditor(this, browse); }
 
