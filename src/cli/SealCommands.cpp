@@ -1,10 +1,11 @@
 #include "cli/Commands.h"
 
+#include "journal/PageSigning.h"
 #include "journal/SealRegister.h"
 #include "journal/Seals.h"
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace Cli {
@@ -54,14 +55,7 @@ int sealsCommand(const QStringList &args, Io &io)
         return AccessFailure;
     }
     for (const SealEntry &e : c.entries) {
-        QJsonArray pictures;
-        for (const QByteArray &item : e.pictures.split(',')) {
-            const qsizetype colon = item.indexOf(':');
-            if (colon > 0)
-                pictures.append(QJsonObject{{QStringLiteral("slot"), item.left(colon).toInt()},
-                                            {QStringLiteral("sha256"), QString::fromLatin1(item.mid(colon + 1))}});
-        }
-        const QJsonObject o{
+        QJsonObject o{
             {QStringLiteral("entry"), e.number},
             {QStringLiteral("time"), e.time},
             {QStringLiteral("event"), e.event},
@@ -74,8 +68,25 @@ int sealsCommand(const QStringList &args, Io &io)
             {QStringLiteral("user"), e.user},
             {QStringLiteral("previous_line_sha256"), hashOrNull(e.previousLine)},
             {QStringLiteral("line_sha256"), hashOrNull(e.lineSha256)},
-            {QStringLiteral("pictures"), pictures},
         };
+        if (e.event == QLatin1String(SealRegister::kSignatureEvent)) {
+            const PageSigning::SignatureDetails d = PageSigning::detailsOf(e);
+            o.insert(QStringLiteral("signer"), d.signer);
+            o.insert(QStringLiteral("fiscal_code"), d.fiscalCode);
+            o.insert(QStringLiteral("file"), d.fileName);
+            o.insert(QStringLiteral("file_sha256"), hashOrNull(d.fileSha256));
+        } else if (e.event == QLatin1String(SealRegister::kSealEvent)) {
+            QJsonArray pictures;
+            for (const QByteArray &item : Seals::picturesOf(e).split(',')) {
+                const qsizetype colon = item.indexOf(':');
+                if (colon > 0)
+                    pictures.append(QJsonObject{{QStringLiteral("slot"), item.left(colon).toInt()},
+                                                {QStringLiteral("sha256"), QString::fromLatin1(item.mid(colon + 1))}});
+            }
+            o.insert(QStringLiteral("pictures"), pictures);
+        } else if (!e.details.isEmpty()) {
+            o.insert(QStringLiteral("details"), QJsonArray::fromStringList(e.details));
+        }
         io.out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
     }
     io.out.flush();

@@ -16,8 +16,7 @@
 
 namespace {
 
-constexpr int kFields = 12;
-constexpr int kFieldsWithPictures = 13;
+constexpr int kFields = 12; // without an event's own fields
 const QByteArray kNoLine(64, '0');
 
 QByteArray sha256Hex(const QByteArray &bytes)
@@ -38,34 +37,20 @@ QByteArray field(const QString &text)
 // The line's fields before its own hash.
 QByteArray head(const SealEntry &e)
 {
-    QList<QByteArray> parts{QByteArray::number(e.number),
-                            field(e.time),
-                            field(e.event),
-                            QByteArray::number(e.position),
-                            field(e.date),
-                            field(e.journalNumber),
-                            e.recordSha256,
-                            e.oldSha256,
-                            field(e.computer),
-                            field(e.user),
-                            e.previousLine};
-    if (!e.pictures.isEmpty())
-        parts.insert(parts.size() - 1, e.pictures);
-    return parts.join('\t');
-}
-
-bool isHex(const QByteArray &h, bool mayBeEmpty);
-
-// "SLOT:HEX" items joined by commas, at least one.
-bool isPictureList(const QByteArray &list)
-{
-    for (const QByteArray &item : list.split(',')) {
-        const qsizetype colon = item.indexOf(':');
-        bool ok = false;
-        if (colon <= 0 || item.left(colon).toInt(&ok) <= 0 || !ok || !isHex(item.mid(colon + 1), false))
-            return false;
-    }
-    return true;
+    const QList<QByteArray> parts{QByteArray::number(e.number),
+                                  field(e.time),
+                                  field(e.event),
+                                  QByteArray::number(e.position),
+                                  field(e.date),
+                                  field(e.journalNumber),
+                                  e.recordSha256,
+                                  e.oldSha256,
+                                  field(e.computer),
+                                  field(e.user)};
+    QList<QByteArray> details;
+    for (const QString &d : e.details)
+        details.append(field(d));
+    return (parts + details + QList<QByteArray>{e.previousLine}).join('\t');
 }
 
 bool isHex(const QByteArray &h, bool mayBeEmpty)
@@ -192,12 +177,12 @@ QString pathFor(const QString &archivePath)
 bool parse(const QByteArray &line, SealEntry *e)
 {
     QList<QByteArray> f = line.split('\t');
-    if (f.size() != kFields && f.size() != kFieldsWithPictures)
+    if (f.size() < kFields)
         return false;
-    const bool withPictures = f.size() == kFieldsWithPictures;
-    e->pictures = withPictures ? f.takeAt(10) : QByteArray();
-    if (withPictures && !isPictureList(e->pictures))
-        return false;
+    e->details.clear();
+    for (qsizetype i = 10; i < f.size() - 2; ++i)
+        e->details.append(QString::fromUtf8(f[i]));
+    f.remove(10, f.size() - kFields);
     bool okNumber = false, okPosition = false;
     e->number = f[0].toLongLong(&okNumber);
     e->time = QString::fromUtf8(f[1]);

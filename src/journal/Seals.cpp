@@ -20,6 +20,7 @@ namespace {
 
 bool isSeal(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSealEvent); }
 bool isChange(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kChangeEvent); }
+bool isSignature(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSignatureEvent); }
 
 // What one seal covers: the record and the pictures printed with it.
 QByteArray sealed(const QByteArray &recordSha, const QByteArray &pictures)
@@ -48,7 +49,7 @@ struct SealIndex {
         if (!positions.contains(e.position))
             return;
         if (isSeal(e)) {
-            const QByteArray key = sealed(e.recordSha256, e.pictures);
+            const QByteArray key = sealed(e.recordSha256, picturesOf(e));
             if (!seals.contains({e.position, key}))
                 seals.insert({e.position, key}, e.number);
             lastSeal.insert(e.position, e.time);
@@ -71,7 +72,8 @@ SealEntry entryFor(const char *event, const StoredPage &page)
     e.date = page.date;
     e.journalNumber = page.journalNumber;
     e.recordSha256 = page.sha256;
-    e.pictures = page.pictures;
+    if (!page.pictures.isEmpty())
+        e.details = {QString::fromLatin1(page.pictures)};
     return e;
 }
 
@@ -81,6 +83,7 @@ struct History {
     QString date;
     bool changed = false;
     bool gap = false; // the record changed once without an entry
+    QSet<QByteArray> signedHashes;
 };
 
 } // namespace
@@ -104,6 +107,11 @@ StoredPage storedPage(qint64 position, const QByteArray &record)
     p.date = Record::decodeField(layout, record.constData(), layout.indexOf(u"Data"), true);
     p.journalNumber = Record::decodeField(layout, record.constData(), layout.indexOf(u"Numero"), true);
     return p;
+}
+
+QByteArray picturesOf(const SealEntry &seal)
+{
+    return isSeal(seal) && seal.details.size() == 1 ? seal.details.first().toLatin1() : QByteArray();
 }
 
 QString fingerprint(const QByteArray &sha256Hex)
@@ -156,7 +164,7 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
                               [&](qint64 position) { return positions.contains(position); }))
         return false;
     for (const SealEntry &e : appended) // the numbers the file gave them
-        index.seals.insert({e.position, sealed(e.recordSha256, e.pictures)}, e.number);
+        index.seals.insert({e.position, sealed(e.recordSha256, picturesOf(e))}, e.number);
     for (qsizetype i = 0; i < pages.size(); ++i) {
         result[i].entry = index.sealOf(pages[i].position, pages[i].sha256, pages[i].pictures);
         result[i].changedAfter = index.changedAfterDay(pages[i].position);
@@ -210,6 +218,13 @@ Verification verify(const QString &archivePath)
     QHash<qint64, History> pages;
     for (const SealEntry &e : c.entries) {
         History &h = pages[e.position];
+        // A signature names the record it signed, which need not be the latest one; it anchors
+        // the page only when nothing else of it was recorded.
+        if (isSignature(e)) {
+            h.signedHashes.insert(e.recordSha256);
+            if (!h.last.isEmpty())
+                continue;
+        }
         const QByteArray before = isChange(e) ? e.oldSha256 : e.recordSha256;
         if (!h.last.isEmpty() && before != h.last)
             h.gap = true;
@@ -239,6 +254,8 @@ Verification verify(const QString &archivePath)
         p.date = h.date;
         if (h.gap || onDisk.value(position) != h.last)
             p.state = PageState::Altered;
+        else if (!h.signedHashes.isEmpty())
+            p.state = h.signedHashes.contains(onDisk.value(position)) ? PageState::Signed : PageState::SignedChanged;
         else
             p.state = h.changed ? PageState::Changed : PageState::Intact;
         v.pages.append(p);
@@ -253,6 +270,10 @@ QString stateText(PageState state)
         return QStringLiteral("intatta");
     case PageState::Changed:
         return QStringLiteral("modificata");
+    case PageState::Signed:
+        return QStringLiteral("firmata");
+    case PageState::SignedChanged:
+        return QStringLiteral("modificata dopo la firma");
     case PageState::Altered:
         break;
     }

@@ -272,7 +272,7 @@ void TestPhotoAnnex::unprintablePicturesBecomeFramedNotes()
     QByteArray pictures = "2:" + sha(Fixtures::readFile(folder.file(QStringLiteral("Documenti_Allegati/buona.png"))));
     if (name == QLatin1String("rotta.jpg"))
         pictures.prepend("1:" + sha("questa non è una fotografia") + ',');
-    QCOMPARE(sealed.first().pictures, pictures);
+    QCOMPARE(Seals::picturesOf(sealed.first()), pictures);
     if (!hasPoppler())
         QSKIP("pdftotext (poppler-utils) is not installed");
     const QString text = pdfText(pdf).simplified();
@@ -295,7 +295,7 @@ void TestPhotoAnnex::theSealHoldsEachPictureHash()
     const QString pdf = folder.file(QStringLiteral("p.pdf"));
     QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
     QCOMPARE(entries(archive).size(), 1);
-    QCOMPARE(entries(archive).last().pictures, "1:" + sha(one) + ",3:" + sha(three));
+    QCOMPARE(Seals::picturesOf(entries(archive).last()), "1:" + sha(one) + ",3:" + sha(three));
     // The same page with the same pictures is sealed once.
     QCOMPARE(JournalPrint::writeJournalPdf(archive, pdf), JournalPrint::Result::Done);
     QCOMPARE(entries(archive).size(), 1);
@@ -304,11 +304,11 @@ void TestPhotoAnnex::theSealHoldsEachPictureHash()
     folder.write(QStringLiteral("Documenti_Allegati/uno.jpg"), other);
     QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
     QCOMPARE(entries(archive).size(), 2);
-    QCOMPARE(entries(archive).last().pictures, "1:" + sha(other) + ",3:" + sha(three));
+    QCOMPARE(Seals::picturesOf(entries(archive).last()), "1:" + sha(other) + ",3:" + sha(three));
     // Printed without its annex, the seal covers the record alone.
     QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf, false), JournalPrint::Result::Done);
     QCOMPARE(entries(archive).size(), 3);
-    QVERIFY(entries(archive).last().pictures.isEmpty());
+    QVERIFY(Seals::picturesOf(entries(archive).last()).isEmpty());
     const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archive));
     QCOMPARE(c.brokenAt, 0);
     QVERIFY(Seals::passed(Seals::verify(archive)));
@@ -330,7 +330,7 @@ void TestPhotoAnnex::registersWithoutPicturesStayReadable()
     QCOMPARE(line.count('\t'), 11);
     SealEntry e;
     QVERIFY(SealRegister::parse(line, &e));
-    QVERIFY(e.pictures.isEmpty());
+    QVERIFY(e.details.isEmpty());
     QCOMPARE(SealRegister::read(SealRegister::pathFor(archive)).brokenAt, 0);
 }
 
