@@ -40,6 +40,8 @@ constexpr Command kCommands[] = {
     {"pdf list", "pdf list TITOLO FILE < RIGHE", &pdfList},
     {"verify", "verify NOME", &verifyCommand},
     {"seals", "seals NOME", &sealsCommand},
+    {"sign", "sign NOME POSIZIONE FILE --module LIBRERIA --pin-file FILE [--key-label ETICHETTA] [--tsa URL]",
+     &signCommand},
     {"verify-signature", "verify-signature FILE [--trust CARTELLA]", &verifySignatureCommand},
     {"attach-signed", "attach-signed NOME POSIZIONE FILE", &attachSignedCommand},
     {"check vat", "check vat VALORE", &checkCommand<&Checks::vatNumber>},
