@@ -1,28 +1,28 @@
 #include "archive/ui/ShownCard.h"
 
-#include "archive/Record.h"
 #include "archive/ui/BrowseEdit.h"
 #include "foundation/Formats.h"
 #include "report/ui/ReportOutput.h"
 
 ShownCard::ShownCard(const Report::LayoutTable &layout, Fill fill) : m_report(layout), m_fill(std::move(fill)) {}
 
+void ShownCard::layOut()
+{
+    if (m_layOut) {
+        m_sheets = m_layOut(m_report, Formats::todayText());
+        return;
+    }
+    m_report.prepare(Formats::todayText());
+    m_sheets = m_report.prepared();
+}
+
 bool ShownCard::prepare(const BrowseEdit *editor)
 {
     if (!editor)
         return false;
-    const Record shown = editor->current();
-    m_fill(m_report, shown);
-    m_report.prepare(Formats::todayText());
-    collect(shown);
+    m_fill(m_report, editor->current());
+    layOut();
     return true;
-}
-
-void ShownCard::collect(const Record &shown)
-{
-    m_printed = m_report.prepared();
-    if (m_after)
-        m_printed.pages.append(m_after(shown).pages);
 }
 
 void ShownCard::print(QWidget *parent, const BrowseEdit *editor, const std::function<bool()> &atPrinting)
@@ -30,15 +30,13 @@ void ShownCard::print(QWidget *parent, const BrowseEdit *editor, const std::func
     if (!prepare(editor))
         return;
     if (!atPrinting) {
-        ReportOutput::print(parent, m_printed);
+        ReportOutput::print(parent, m_sheets);
         return;
     }
-    const Record shown = editor->current();
-    ReportOutput::print(parent, m_printed, [this, &atPrinting, &shown] {
+    ReportOutput::print(parent, m_sheets, [this, &atPrinting] {
         if (!atPrinting())
             return false;
-        m_report.prepare(Formats::todayText());
-        collect(shown);
+        layOut();
         return true;
     });
 }
@@ -46,5 +44,5 @@ void ShownCard::print(QWidget *parent, const BrowseEdit *editor, const std::func
 void ShownCard::preview(QWidget *parent, const BrowseEdit *editor)
 {
     if (prepare(editor))
-        ReportOutput::preview(parent, m_printed);
+        ReportOutput::preview(parent, m_sheets);
 }

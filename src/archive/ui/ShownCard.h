@@ -19,9 +19,11 @@ public:
     ShownCard(const Report::LayoutTable &layout, Fill fill);
 
     Report::Report &report() { return m_report; }
-    // The sheets printed after the card (a journal page's annex), asked after every preparation.
-    using After = std::function<Report::PreparedReport(const Record &shown)>;
-    void setSheetsAfter(After after) { m_after = std::move(after); }
+    // Lays the filled card out as the sheets to output; without it, the card's own page.
+    using LayOut = std::function<Report::PreparedReport(Report::Report &card, const QString &printDate)>;
+    void setLayOut(LayOut layOut) { m_layOut = std::move(layOut); }
+    // The sheets of the last output, as printed or previewed.
+    const Report::PreparedReport &output() const { return m_sheets; }
 
     // Fills the card from the editor's record as shown and prepares it; false without an editor.
     bool prepare(const BrowseEdit *editor);
@@ -33,10 +35,9 @@ public:
     void preview(QWidget *parent, const BrowseEdit *editor);
 
 private:
-    // The card's pages and the sheets after them, as printed or previewed.
-    void collect(const Record &shown);
+    void layOut();
     Report::Report m_report;
-    Report::PreparedReport m_printed;
     Fill m_fill;
-    After m_after;
+    LayOut m_layOut;
+    Report::PreparedReport m_sheets;
 };

@@ -43,7 +43,17 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
               JournalPrint::fillPreviewSeal(card, e->lblFile->text(), page, position);
           }),
       repScheda(report())
-{}
+{
+    // The page, then its continuation sheets, then its photo annex.
+    card().setLayOut([this](Report::Report &card, const QString &printDate) {
+        Report::PreparedReport out = JournalPrint::sheets(card, printDate);
+        Record page(Layouts::journal());
+        QString position;
+        if (TfrmGiornale *e = JournalSheets::editor(this); e && JournalSheets::editorPage(this, &page, &position))
+            out.pages.append(JournalPrint::sheetsAfter(page, position, e->lblNome->text()).pages);
+        return out;
+    });
+}
 
 bool JournalPageScreen::atPrinting(Report::Report &report)
 {
@@ -56,12 +66,4 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position, JournalPrint::pictures(page)))
         Modal::warning(this, Seals::unsealedMessage());
     return true;
-}
-
-Report::PreparedReport JournalPageScreen::sheetsAfter(const Record &page)
-{
-    TfrmGiornale *e = JournalSheets::editor(this);
-    if (!e)
-        return {};
-    return JournalPrint::sheetsAfter(page, e->lblPosizione->text(), e->lblNome->text());
 }

@@ -22,8 +22,6 @@ public:
 protected:
     // The page is sealed as it goes to the printer.
     bool atPrinting(Report::Report &report) override;
-    // The page's photo annex follows it.
-    Report::PreparedReport sheetsAfter(const Record &page) override;
 
     JournalPageScreen(QWidget *owner, const char *caption, const QString &icon, const QString &explanation,
                       const QString &action, Output output);
