@@ -5,9 +5,7 @@ CardSheetScreen::CardSheetScreen(QWidget *owner, const char *caption, const QSiz
                                  Output output, Editor editor, ShownCard::Fill fill)
     : SheetScreen(owner, caption, client, icon, explanation, action), m_card(layout, std::move(fill)), m_output(output),
       m_editor(std::move(editor))
-{
-    m_card.setSheetsAfter([this](const Record &shown) { return sheetsAfter(shown); });
-}
+{}
 
 void CardSheetScreen::btnStampaClick()
 {
