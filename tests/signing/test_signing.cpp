@@ -23,6 +23,7 @@ private slots:
     void listsTheHolderCertificate();
     void listsEverySignersCertificate();
     void wrongPinIsRefusedAndWiped();
+    void wrongPinTellsTheTriesLeft();
     void rightPinGivesAKeyThatSigns();
     void missingModuleIsRefused_data();
     void missingModuleIsRefused();
@@ -119,6 +120,26 @@ void TestSigning::wrongPinIsRefusedAndWiped()
     QCOMPARE(shared, QByteArray(6, '\0'));
     QVERIFY2(error.startsWith(QStringLiteral("Il PIN non è corretto.")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("CKR_PIN_INCORRECT")), qPrintable(error));
+}
+
+// The tries left are the token's state after the refused PIN, not the one it had when it was
+// opened: SoftHSM2 raises its "count low" flag at the first wrong PIN.
+void TestSigning::wrongPinTellsTheTriesLeft()
+{
+    REQUIRE_TOKEN();
+    SoftHsmToken fresh;
+    QVERIFY2(fresh.ok(), qPrintable(fresh.problem()));
+    QString error;
+    std::unique_ptr<SigningToken> token = SigningToken::open(SoftHsmToken::modulePath(), &error);
+    QVERIFY2(token, qPrintable(error));
+    QByteArray pin("000000");
+    QVERIFY(!token->login(token->certificates().first(), pin, &error));
+    QCOMPARE(error,
+             QStringLiteral("Il PIN non è corretto.\r\n\r\nAttenzione: restano pochi tentativi prima che il PIN "
+                            "si blocchi.\r\n\r\nRisposta della smart card: CKR_PIN_INCORRECT."));
+    // The right PIN still opens the key.
+    pin = SoftHsmToken::pin().toUtf8();
+    QVERIFY2(token->login(token->certificates().first(), pin, &error), qPrintable(error));
 }
 
 void TestSigning::rightPinGivesAKeyThatSigns()
