@@ -148,6 +148,7 @@ private slots:
     void saveFailureIsAPlainMessage();
     void saveCutsAnnotationsAt3000Bytes();
     void aPastedNulInAMemoIsStoredAsABlank();
+    void saveTellsWhenThePageNeedsAContinuationSheet();
     void saveOverwritesALoadedPage();
     void saveOverASealedPageAsksFirst_data();
     void saveOverASealedPageAsksFirst();
@@ -811,6 +812,42 @@ void TestJournalScreens::saveCutsAnnotationsAt3000Bytes()
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), typed); // the screen keeps what was typed
     click(m_editor->cmdPrimo);
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), Text::fromCrLf(expected));
+}
+
+// The status line says on Save that the page will print with continuation sheets, and keeps
+// saying it over the background while that page is shown.
+void TestJournalScreens::saveTellsWhenThePageNeedsAContinuationSheet()
+{
+    m_folder->write(QStringLiteral("Lavori.cnt"), QByteArray());
+    openJournal(QStringLiteral("Lavori.cnt"));
+    fillJournalLevel();
+    QStringList rows;
+    for (int line = 1; line <= 40; ++line)
+        rows.append(QStringLiteral("Riga %1").arg(line));
+    m_editor->txtOperai->setPlainText(rows.join(u'\n'));
+    const QString notice = QStringLiteral("Attenzione: il testo non entra nella pagina (operai e mezzi): la stampa "
+                                          "proseguirà su un foglio di continuazione.");
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->lastMessage(), kAppended);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+    QWidget *background = m_editor->canvas();
+    QMouseEvent away(QEvent::MouseMove, QPointF(1010, 660), background->mapToGlobal(QPointF(1010, 660)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &away);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+
+    // Saved again with a text that fits: the status line no longer says it.
+    m_editor->txtOperai->setPlainText(rows.mid(0, 10).join(u'\n'));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
+    QVERIFY(m_editor->panInfo->text().isEmpty());
+    m_editor->txtOperai->setPlainText(rows.join(u'\n'));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+    // Another page shown: its background says nothing of the saved one.
+    click(m_editor->cmdNuovo);
+    QApplication::sendEvent(background, &away);
+    QVERIFY(m_editor->panInfo->text().isEmpty());
 }
 
 void TestJournalScreens::aPastedNulInAMemoIsStoredAsABlank()

@@ -232,12 +232,16 @@ void BrowseEdit::cmdSalva()
         m_position->setText(QString::number(position));
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
+        if (m_rules.saved)
+            m_rules.saved(record);
         Modal::information(m_screen, kOverwritten);
     } else {
         QList<qint64> positions;
         if (RecordStore::append(m_rules.archivePath(), {record}, &positions) != RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(positions.first()));
+        if (m_rules.saved)
+            m_rules.saved(record);
         Modal::information(m_screen, kAppended);
     }
 }

@@ -11,8 +11,10 @@
 #include "foundation/ui/Help.h"
 #include "foundation/ui/PictureButton.h"
 #include "foundation/ui/ScreenLink.h"
+#include "foundation/ui/StatusHints.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
+#include "journal/JournalPrint.h"
 #include "journal/JournalRecord.h"
 #include "journal/PageEntries.h"
 #include "journal/Seals.h"
@@ -184,6 +186,18 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
         Modal::error(this, Seals::registerFailureMessage());
         return false;
     };
+    // A page whose long texts overflow their boxes is told on Save; the status line keeps saying
+    // it while that page is shown.
+    auto notice = std::make_shared<std::pair<QString, QString>>();
+    rules.saved = [this, notice](const Record &page) {
+        const QString before = notice->second;
+        *notice = {lblPosizione->text(), JournalPrint::continuationNotice(page)};
+        if (!notice->second.isEmpty() || panInfo->text() == before)
+            panInfo->setText(notice->second);
+    };
+    if (auto *hints = findChild<StatusHints *>())
+        hints->setResting(
+            [this, notice] { return lblPosizione->text() == notice->first ? notice->second : QString(); });
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 

@@ -43,7 +43,10 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
               JournalPrint::fillPreviewSeal(card, e->lblFile->text(), page, position);
           }),
       repScheda(report())
-{}
+{
+    // The page, then its continuation sheets.
+    card().setLayOut(&JournalPrint::sheets);
+}
 
 bool JournalPageScreen::atPrinting(Report::Report &report)
 {
