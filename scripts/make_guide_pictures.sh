@@ -45,10 +45,29 @@ for page in 3 4; do
   "$build/cantilog-cli" --folder "$folder/esempio" sign "Scuola Manzoni" "$page" "$out" --module "$module" \
     --pin-file "$token/pin" >/dev/null
 done
+# The settings of a user whose card is that token.
+mkdir -p "$folder/config/Cantilog"
+printf '[Firma digitale]\r\nModuloPKCS11=%s\r\n' "$module" >"$folder/config/Cantilog/FirmaDigitale.ini"
 mkdir -p docs/pictures
 # A display of the size the area screens are drawn for.
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures \
+  --signing-config "$folder/config"
 # The foot of a printed page: the signatures and the fingerprint under them.
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" 3 "$folder/pagina.pdf" >/dev/null
 pdftoppm -png -r 150 -f 1 -l 1 -x 60 -y 1600 -W 1120 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
+# A page whose annotations overflow their box, and the continuation sheet printed after it (on a
+# copy of the sample folder).
+cp -a "$folder/esempio" "$folder/lunga"
+"$build/cantilog-cli" --folder "$folder/lunga" dump journal "Scuola Manzoni" | python3 -c '
+import json, sys
+page = json.load(sys.stdin)[4]
+del page["position"]
+page["Annotazioni"] = " ".join([page["Annotazioni"]] + [
+    "Getto del magrone di sottofondazione nel settore %d, con verifica delle quote di imposta e pulizia "
+    "del fondo scavo; posa dei distanziatori e controllo delle armature prima del getto." % n
+    for n in range(1, 31)])
+print(json.dumps(page))' | "$build/cantilog-cli" --folder "$folder/lunga" update journal "Scuola Manzoni" 5 --yes >/dev/null
+"$build/cantilog-cli" --folder "$folder/lunga" pdf journal "Scuola Manzoni" 5 "$folder/lunga.pdf" >/dev/null
+pdftoppm -png -r 45 -f 1 -l 1 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-pagina
+pdftoppm -png -r 45 -f 2 -l 2 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-continuazione
 ls -l docs/pictures
