@@ -161,10 +161,10 @@ QString continuationNotice(const Record &page)
     if (texts.isEmpty())
         return QString();
     const qsizetype count = ContinuationSheets::plan(report, today).size();
-    return QStringLiteral("Attenzione: il testo non entra nella pagina (%1): la stampa proseguirà su %2.")
-        .arg(texts.join(QStringLiteral(", ")),
-             count == 1 ? QStringLiteral("un foglio di continuazione")
-                        : QStringLiteral("%1 fogli di continuazione").arg(count));
+    return QStringLiteral("Attenzione: la pagina si stamperà con %1 (%2).")
+        .arg(count == 1 ? QStringLiteral("un foglio di continuazione")
+                        : QStringLiteral("%1 fogli di continuazione").arg(count),
+             texts.join(QStringLiteral(", ")));
 }
 
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath)
