@@ -940,6 +940,17 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
         QVERIFY(file.open());
         QVERIFY(Fixtures::rewrite(file, 2, page("1", "02/01/2024", QStringLiteral("Grandine")).encode()));
     }
+    // Page 1 signed digitally as it stands.
+    QVERIFY(SealRegister::append(SealRegister::pathFor(path), [&](const QList<SealEntry> &) {
+        SealEntry e;
+        e.event = QLatin1String(SealRegister::kSignatureEvent);
+        e.position = 1;
+        e.date = QStringLiteral("01/01/2024");
+        e.recordSha256 = Seals::recordSha256(page("1", "01/01/2024", QStringLiteral("Sole")).encode());
+        e.details = QStringList{"Mario Rossi", "RSSMRA80A01H501U", "Sigilli - Pag. 1 del 01-01-2024.pdf",
+                                QString(64, QLatin1Char('0'))};
+        return QList<SealEntry>{e};
+    }));
     AreaScreen::switchTo(m_chooser, m_start);
     click(m_chooser->btnVerifica);
     QCOMPARE(
@@ -957,8 +968,8 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
     click(m_chooser->btnVerifica);
     QCOMPARE(lines,
              QStringList(
-                 {"Pag. 1       Data: 01/01/2024  Stato: intatta", "Pag. 2       Data: 02/01/2024  Stato: alterata"}));
-    QCOMPARE(status, QStringList{"Pagine sigillate: 2 - registro integro"});
+                 {"Pag. 1       Data: 01/01/2024  Stato: firmata", "Pag. 2       Data: 02/01/2024  Stato: alterata"}));
+    QCOMPARE(status, QStringList{"Pagine sigillate: 2 (firmate digitalmente: 1) - registro integro"});
     QVERIFY(m_chooser->isVisible());
 }
 
