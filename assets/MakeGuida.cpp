@@ -1,6 +1,7 @@
 // Writes the user guide "Guida.pdf" that the help screens open: the guide's text
 // (assets/guida/Guida.html) with the screen pictures it shows (docs/pictures/), both built into
-// this program, laid out as an A4 document.
+// this program, laid out on A4 pages (GuidePages).
+#include "GuidePages.h"
 #include "report/ReportRenderer.h"
 
 #include <QDirIterator>
@@ -50,6 +51,9 @@ int main(int argc, char **argv)
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     ReportRenderer::prepareArchivalPdf(pdf, QStringLiteral("Guida all'utilizzo di Cantilog"));
     ReportRenderer::stampArchivalPdf(pdf);
-    doc.print(&pdf);
+    if (!GuidePages::print(doc, pdf)) {
+        std::fprintf(stderr, "make-guida: PDF non scrivibile\n");
+        return 4;
+    }
     return 0;
 }

@@ -57,6 +57,12 @@ int pdfList(const QStringList &args, Io &io);
 int verifyCommand(const QStringList &args, Io &io);
 int sealsCommand(const QStringList &args, Io &io);
 
+// SignatureCommands.cpp: digitally signed pages.
+int verifySignatureCommand(const QStringList &args, Io &io);
+int attachSignedCommand(const QStringList &args, Io &io);
+// SignCommand.cpp
+int signCommand(const QStringList &args, Io &io);
+
 // CheckCommands.cpp: the check screen's "Controlla" on one value.
 int runCheck(Checks::Outcome (*check)(const QString &entry), const QStringList &args, Io &io);
 template <Checks::Outcome (*check)(const QString &)>

@@ -1,8 +1,10 @@
 #include "cli/Commands.h"
 
+#include "journal/PageSigning.h"
 #include "journal/SealRegister.h"
 #include "journal/Seals.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -53,7 +55,7 @@ int sealsCommand(const QStringList &args, Io &io)
         return AccessFailure;
     }
     for (const SealEntry &e : c.entries) {
-        const QJsonObject o{
+        QJsonObject o{
             {QStringLiteral("entry"), e.number},
             {QStringLiteral("time"), e.time},
             {QStringLiteral("event"), e.event},
@@ -67,6 +69,15 @@ int sealsCommand(const QStringList &args, Io &io)
             {QStringLiteral("previous_line_sha256"), hashOrNull(e.previousLine)},
             {QStringLiteral("line_sha256"), hashOrNull(e.lineSha256)},
         };
+        if (e.event == QLatin1String(SealRegister::kSignatureEvent)) {
+            const PageSigning::SignatureDetails d = PageSigning::detailsOf(e);
+            o.insert(QStringLiteral("signer"), d.signer);
+            o.insert(QStringLiteral("fiscal_code"), d.fiscalCode);
+            o.insert(QStringLiteral("file"), d.fileName);
+            o.insert(QStringLiteral("file_sha256"), hashOrNull(d.fileSha256));
+        } else if (!e.details.isEmpty()) {
+            o.insert(QStringLiteral("details"), QJsonArray::fromStringList(e.details));
+        }
         io.out << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
     }
     io.out.flush();

@@ -76,6 +76,10 @@ constexpr ObjectRow kJournalPage[] = {
     {"Shape13", Shape, 11.0, 204.0, 188.0, 5.8, {}, CornflowerBlue, CornflowerBlue},
     {"Memo4", Memo, 12.0, 133.0, 186.0, 4.0, a9Title, None, Black, Left, Middle, NoFlags, "OPERAI E MEZZI D'OPERA:"},
     {"Memo5", Memo, 12.0, 205.0, 186.0, 4.0, a9Title, None, Black, Left, Middle, NoFlags, "OSSERVAZIONI E ISTRUZIONI:"},
+    // Set only when the text goes on on a continuation sheet.
+    {"txtSegueAnnotazioni", Memo, 100.0, 61.0, 98.0, 4.0, a8Value, None, Black, Right, Middle},
+    {"txtSegueOperai", Memo, 100.0, 133.0, 98.0, 4.0, a8Value, None, Black, Right, Middle},
+    {"txtSegueOsservazioni", Memo, 100.0, 205.0, 98.0, 4.0, a8Value, None, Black, Right, Middle},
     {"txtAnnotazioni", Memo, 12.0, 68.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
     {"txtOperai", Memo, 12.0, 140.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
     {"txtOsservazioni", Memo, 12.0, 212.0, 186.0, 59.0, a8, Beige, Black, Left, Top, WordWrap},
@@ -143,12 +147,67 @@ constexpr ObjectRow kTitlePage[] = {
      "dati."},
 };
 
+// ---- A journal page's continuation sheet: the page's header, the rest of its long texts in up
+// to three sections placed at run time (a section of no height is not drawn), the signatures ----
+
+constexpr ObjectRow kContinuation[] = {
+    // name             kind   left   top    width  height font       fill            outline         align   valign  flags     text
+    {"Line1", VLine, 10.0, 18.0, 0, 255.0},
+    {"Line2", HLine, 10.0, 273.2, 190.0, 0},
+    {"Line3", HLine, 10.0, 18.0, 190.0, 0},
+    {"Line4", VLine, 200.0, 18.0, 0, 255.0},
+    {"Line5", HLine, 11.0, 30.0, 188.0, 0},
+    {"Shape1", Shape, 11.0, 31.6, 188.0, 4.8, {}, Beige, Beige},
+    {"Shape8", Shape, 11.0, 37.0, 188.0, 4.8, {}, Beige, Beige},
+    {"Shape6", Shape, 11.0, 19.0, 188.0, 10.0, {}, CornflowerBlue, CornflowerBlue},
+    {"Shape9", Shape, 11.0, 43.4, 188.0, 4.8, {}, CornflowerBlue, CornflowerBlue},
+    {"txtNumero", Memo, 10.0, 10.4, 129.6, 3.4, a7, None, Black, Left, Middle},
+    {"txtOggetto", Memo, 10.0, 14.0, 190.0, 3.4, a7, None, Black, Left, Middle},
+    {"txtPagina", Memo, 140.0, 10.4, 60.0, 3.4, a7, None, Black, Right, Middle},
+    {"titCommittente", Memo, 12.0, 20.0, 27.4, 3.8, a8Caption, None, Black, Left, Middle, NoFlags, "COMMITTENTE:"},
+    {"titImpresa", Memo, 12.0, 24.2, 27.4, 3.8, a8Caption, None, Black, Left, Middle, NoFlags, "IMPRESA:"},
+    {"txtCommittente", Memo, 40.0, 20.0, 158.0, 3.8, a8Value, None, Black, Left, Middle},
+    {"txtImpresa", Memo, 40.0, 24.2, 158.0, 3.8, a8Value, None, Black, Left, Middle},
+    {"titDirettore", Memo, 12.0, 32.0, 60.0, 3.8, a8, None, Black, Left, Middle, NoFlags, "DIRETTORE DEI LAVORI:"},
+    {"titResponsabile", Memo, 12.0, 37.4, 60.0, 3.8, a8, None, Black, Left, Middle, NoFlags,
+     "RESPONSABILE DEL PROCEDIMENTO:"},
+    {"txtDirettore", Memo, 73.0, 32.0, 125.0, 3.8, a8, None, Black, Left, Middle},
+    {"txtResponsabile", Memo, 73.0, 37.4, 125.0, 3.8, a8, None, Black, Left, Middle},
+    {"txtSegue", Memo, 12.0, 44.0, 186.0, 3.8, a8Value, None, Black, Left, Middle},
+    {"shpTitolo1", Shape, 11.0, 0, 188.0, 0, {}, CornflowerBlue, CornflowerBlue},
+    {"shpRiquadro1", Shape, 11.0, 0, 188.0, 0, {}, Beige, Beige},
+    {"txtTitolo1", Memo, 12.0, 0, 186.0, 0, a9Title, None, Black, Left, Middle},
+    {"txtSegue1", Memo, 100.0, 0, 98.0, 0, a8Value, None, Black, Right, Middle},
+    {"txtTesto1", Memo, 12.0, 0, 186.0, 0, a8, Beige, Black, Left, Top, WordWrap},
+    {"shpTitolo2", Shape, 11.0, 0, 188.0, 0, {}, CornflowerBlue, CornflowerBlue},
+    {"shpRiquadro2", Shape, 11.0, 0, 188.0, 0, {}, Beige, Beige},
+    {"txtTitolo2", Memo, 12.0, 0, 186.0, 0, a9Title, None, Black, Left, Middle},
+    {"txtSegue2", Memo, 100.0, 0, 98.0, 0, a8Value, None, Black, Right, Middle},
+    {"txtTesto2", Memo, 12.0, 0, 186.0, 0, a8, Beige, Black, Left, Top, WordWrap},
+    {"shpTitolo3", Shape, 11.0, 0, 188.0, 0, {}, CornflowerBlue, CornflowerBlue},
+    {"shpRiquadro3", Shape, 11.0, 0, 188.0, 0, {}, Beige, Beige},
+    {"txtTitolo3", Memo, 12.0, 0, 186.0, 0, a9Title, None, Black, Left, Middle},
+    {"txtSegue3", Memo, 100.0, 0, 98.0, 0, a8Value, None, Black, Right, Middle},
+    {"txtTesto3", Memo, 12.0, 0, 186.0, 0, a8, Beige, Black, Left, Top, WordWrap},
+    {"Line12", HLine, 10.0, 287.0, 56.0, 0},
+    {"Memo1", Memo, 10.0, 274.4, 56.0, 4.0, a7, None, Black, Centre, Middle, NoFlags, "L'IMPRESA:"},
+    {"Line10", HLine, 77.0, 287.0, 56.0, 0},
+    {"Memo2", Memo, 77.0, 274.4, 56.0, 4.0, a7, None, Black, Centre, Middle, NoFlags, "IL DIRETTORE DEI LAVORI:"},
+    {"Line11", HLine, 144.0, 287.0, 56.0, 0},
+    {"Memo8", Memo, 144.0, 274.4, 56.0, 4.0, a7, None, Black, Centre, Middle, NoFlags,
+     "IL RESPONSABILE DEL PROCEDIMENTO:"},
+    {"txtImpronta", Memo, 10.0, 288.4, 190.0, 3.0, a6, None, Black, Centre, Middle},
+    {"txtModificata", Memo, 10.0, 291.6, 190.0, 3.0, a6, None, Black, Centre, Middle},
+};
+
 const LayoutTable kJournalLayout{"Cantilog", Orientation::Portrait, 0, 0, 0, 0, kJournalPage, {}};
+const LayoutTable kContinuationLayout{"Cantilog", Orientation::Portrait, 0, 0, 0, 0, kContinuation, {}};
 const LayoutTable kTitleLayout{"Frontespizio Cantilog", Orientation::Portrait, 0, 0, 0, 0, kTitlePage, {}};
 
 } // namespace
 
 const Report::LayoutTable &journalPage() { return kJournalLayout; }
+const Report::LayoutTable &continuationSheet() { return kContinuationLayout; }
 const Report::LayoutTable &titlePage() { return kTitleLayout; }
 
 } // namespace JournalLayouts

@@ -7,6 +7,7 @@
 #include "foundation/FileFailure.h"
 #include "foundation/Formats.h"
 #include "foundation/Text.h"
+#include "journal/ContinuationSheets.h"
 #include "journal/JournalLayouts.h"
 #include "journal/Journals.h"
 #include "report/ReportRenderer.h"
@@ -130,12 +131,40 @@ void setTitle(Report::Report &report, const QString &journalName, const QString 
 
 QString journalName(const QString &archivePath) { return Journals::nameOfItem(QFileInfo(archivePath).fileName()); }
 
+Report::PreparedReport sheets(Report::Report &report, const QString &printDate)
+{
+    const QList<Report::PreparedPage> continuation = ContinuationSheets::sheets(report, printDate);
+    report.prepare(printDate);
+    if (continuation.isEmpty())
+        return report.prepared();
+    Report::PreparedReport out = report.prepared();
+    out.pages.append(continuation);
+    return out;
+}
+
 Report::PreparedReport prepared(const Record &page, const QString &position)
 {
     Report::Report report(JournalLayouts::journalPage());
     fill(report, page, position);
-    report.prepare(Formats::todayText());
-    return report.prepared();
+    return sheets(report, Formats::todayText());
+}
+
+QString continuationNotice(const Record &page)
+{
+    static const char *const names[] = {"annotazioni", "operai e mezzi", "osservazioni"};
+    Report::Report report(JournalLayouts::journalPage());
+    fill(report, page, QString());
+    const QString today = Formats::todayText();
+    QStringList texts;
+    for (int k : ContinuationSheets::overflowing(report, today))
+        texts.append(QLatin1String(names[k]));
+    if (texts.isEmpty())
+        return QString();
+    const qsizetype count = ContinuationSheets::plan(report, today).size();
+    return QStringLiteral("Attenzione: il testo non entra nella pagina (%1): la stampa proseguirà su %2.")
+        .arg(texts.join(QStringLiteral(", ")),
+             count == 1 ? QStringLiteral("un foglio di continuazione")
+                        : QStringLiteral("%1 fogli di continuazione").arg(count));
 }
 
 Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath)
@@ -161,8 +190,7 @@ Result writePagePdf(const QString &archivePath, qint64 position, const QString &
         fillSeal(report, seals.first());
     else
         fillUnsealed(report, pages.first().sha256);
-    report.prepare(Formats::todayText());
-    if (!ReportRenderer::writePdf(report.prepared(), pdfPath, hashesDescription(archivePath, pages)))
+    if (!ReportRenderer::writePdf(sheets(report, Formats::todayText()), pdfPath, hashesDescription(archivePath, pages)))
         return Result::OutputFailed;
     return sealed ? Result::Done : Result::Unsealed;
 }
@@ -224,8 +252,7 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
                 Report::setTexts(
                     report,
                     {{QStringLiteral("txtImpronta"), noFingerprint()}, {QStringLiteral("txtModificata"), QString()}});
-            report.prepare(printDate);
-            if (!out.add(report.prepared())) {
+            if (!out.add(sheets(report, printDate))) {
                 outputFailed = true;
                 return false;
             }

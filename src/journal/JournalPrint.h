@@ -16,7 +16,14 @@ void fill(Report::Report &report, const Record &page, const QString &position);
 void setTitle(Report::Report &report, const QString &journalName, const QString &position);
 // The journal's name of an archive path ("NAME.cnt").
 QString journalName(const QString &archivePath);
+// The sheets one page prints on, in order: the page itself, then its continuation sheets when a
+// long text overflows its box. `report` holds the page filled (and its seal); it is prepared.
+Report::PreparedReport sheets(Report::Report &report, const QString &printDate);
+// The page's sheets as the print screen prints them, without a seal.
 Report::PreparedReport prepared(const Record &page, const QString &position);
+// What the page editor's status line says of a page that needs continuation sheets; empty
+// when the page fits its sheet.
+QString continuationNotice(const Record &page);
 
 // The seal under the frame: the fingerprint with the register's entry, and under it when the page
 // was changed after a print.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kFields = 12;
+constexpr int kFields = 12; // without an event's own fields
 const QByteArray kNoLine(64, '0');
 
 QByteArray sha256Hex(const QByteArray &bytes)
@@ -46,9 +46,11 @@ QByteArray head(const SealEntry &e)
                                   e.recordSha256,
                                   e.oldSha256,
                                   field(e.computer),
-                                  field(e.user),
-                                  e.previousLine};
-    return parts.join('\t');
+                                  field(e.user)};
+    QList<QByteArray> details;
+    for (const QString &d : e.details)
+        details.append(field(d));
+    return (parts + details + QList<QByteArray>{e.previousLine}).join('\t');
 }
 
 bool isHex(const QByteArray &h, bool mayBeEmpty)
@@ -174,9 +176,13 @@ QString pathFor(const QString &archivePath)
 
 bool parse(const QByteArray &line, SealEntry *e)
 {
-    const QList<QByteArray> f = line.split('\t');
-    if (f.size() != kFields)
+    QList<QByteArray> f = line.split('\t');
+    if (f.size() < kFields)
         return false;
+    e->details.clear();
+    for (qsizetype i = 10; i < f.size() - 2; ++i)
+        e->details.append(QString::fromUtf8(f[i]));
+    f.remove(10, f.size() - kFields);
     bool okNumber = false, okPosition = false;
     e->number = f[0].toLongLong(&okNumber);
     e->time = QString::fromUtf8(f[1]);

@@ -3,10 +3,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // One entry of a journal's seal register: one line of UTF-8 text, its fields separated by tabs.
+// The fields an event adds come between the user's name and the previous line's hash, so a line
+// without them is written as it always was.
 struct SealEntry {
     qint64 number = 0;       // 1-based, the line's place in the register
     QString time;            // ISO 8601 with the offset from UTC
@@ -18,6 +21,7 @@ struct SealEntry {
     QByteArray oldSha256;    // hex, the record before a "modifica"; empty otherwise
     QString computer;        // the computer's name
     QString user;            // the user's name
+    QStringList details;     // the fields an event adds (a signature's signer, ...); none for most
     QByteArray previousLine; // hex SHA-256 of the previous line, zeros for the first
     QByteArray lineSha256;   // hex SHA-256 of this line up to this field
 
@@ -33,6 +37,7 @@ namespace SealRegister {
 inline constexpr const char *kSuffix = ".sigilli";
 inline constexpr const char *kSealEvent = "sigillo";
 inline constexpr const char *kChangeEvent = "modifica";
+inline constexpr const char *kSignatureEvent = "firma";
 
 QString pathFor(const QString &archivePath);
 

@@ -20,6 +20,7 @@ namespace {
 
 bool isSeal(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSealEvent); }
 bool isChange(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kChangeEvent); }
+bool isSignature(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSignatureEvent); }
 
 // The first seal of `position` for the record hash `sha`, or nullptr.
 const SealEntry *sealOf(const QList<SealEntry> &entries, qint64 position, const QByteArray &sha)
@@ -70,6 +71,7 @@ struct History {
     QString date;
     bool changed = false;
     bool gap = false; // the record changed once without an entry
+    QSet<QByteArray> signedHashes;
 };
 
 } // namespace
@@ -199,6 +201,13 @@ Verification verify(const QString &archivePath)
     QHash<qint64, History> pages;
     for (const SealEntry &e : c.entries) {
         History &h = pages[e.position];
+        // A signature names the record it signed, which need not be the latest one; it anchors
+        // the page only when nothing else of it was recorded.
+        if (isSignature(e)) {
+            h.signedHashes.insert(e.recordSha256);
+            if (!h.last.isEmpty())
+                continue;
+        }
         const QByteArray before = isChange(e) ? e.oldSha256 : e.recordSha256;
         if (!h.last.isEmpty() && before != h.last)
             h.gap = true;
@@ -228,6 +237,8 @@ Verification verify(const QString &archivePath)
         p.date = h.date;
         if (h.gap || onDisk.value(position) != h.last)
             p.state = PageState::Altered;
+        else if (!h.signedHashes.isEmpty())
+            p.state = h.signedHashes.contains(onDisk.value(position)) ? PageState::Signed : PageState::SignedChanged;
         else
             p.state = h.changed ? PageState::Changed : PageState::Intact;
         v.pages.append(p);
@@ -242,6 +253,10 @@ QString stateText(PageState state)
         return QStringLiteral("intatta");
     case PageState::Changed:
         return QStringLiteral("modificata");
+    case PageState::Signed:
+        return QStringLiteral("firmata");
+    case PageState::SignedChanged:
+        return QStringLiteral("modificata dopo la firma");
     case PageState::Altered:
         break;
     }

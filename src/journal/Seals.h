@@ -54,7 +54,9 @@ QString saveQuestion(const SaveCheck &check);
 bool afterSave(const QString &archivePath, qint64 position, const SaveCheck &check, const QByteArray &saved);
 
 // The whole check of a journal: the register's chain and every sealed page.
-enum class PageState { Intact, Changed, Altered };
+// A digitally signed page is Signed while its record is one that was signed, SignedChanged
+// once it was changed after (with a register entry); Altered wins over both.
+enum class PageState { Intact, Changed, Altered, Signed, SignedChanged };
 struct PageCheck {
     qint64 position = 0;
     QString date; // the page's date as the register last recorded it
@@ -66,7 +68,8 @@ struct Verification {
     QList<PageCheck> pages; // the sealed pages in position order
 };
 Verification verify(const QString &archivePath);
-QString stateText(PageState state); // "intatta", "modificata", "alterata"
+// "intatta", "modificata", "alterata", "firmata", "modificata dopo la firma"
+QString stateText(PageState state);
 // The line of a sealed page in the check's list: page, date and state in columns.
 QString listLine(const PageCheck &page);
 QString registerText(const Verification &v); // "registro integro" or where the chain breaks

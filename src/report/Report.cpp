@@ -65,6 +65,10 @@ struct MemoLayout {
     QList<QPointF> origins; // relative to the box's top-left
     QList<double> tops;     // top of each line's slot
     double pitch = 0;
+    // The first line not drawn, when the text goes on below the box: its text line and where
+    // it starts in that line; -1 when every line is drawn.
+    qsizetype restLine = -1;
+    qsizetype restStart = 0;
 };
 
 MemoLayout layoutMemo(const ReportObject &memo, const QString &printDate)
@@ -77,15 +81,19 @@ MemoLayout layoutMemo(const ReportObject &memo, const QString &printDate)
 
     QStringList visual;
     QList<double> widths;
-    for (const QString &source : memo.lines) {
+    QList<qsizetype> starts, sources;
+    for (qsizetype k = 0; k < memo.lines.size(); ++k) {
+        const QString &source = memo.lines[k];
         const QString line = memo.memo.expressions ? evaluate(source, printDate) : source;
         if (memo.memo.wordWrap) {
-            TextMetrics::wrap(font, line, available, &visual, &widths);
+            TextMetrics::wrap(font, line, available, &visual, &widths, &starts);
         } else {
             const QString cut = TextMetrics::cut(font, line, available);
             visual.append(cut);
             widths.append(TextMetrics::width(font, cut));
+            starts.append(0);
         }
+        sources.resize(visual.size(), k);
     }
     if (visual.isEmpty())
         return out;
@@ -99,8 +107,11 @@ MemoLayout layoutMemo(const ReportObject &memo, const QString &printDate)
         const double lineTop = top + i * pitch;
         const double baseline = lineTop + font.ascent;
         // A line is drawn only when its letters fit above the box's bottom edge.
-        if (baseline > boxHeight + 1e-6)
+        if (baseline > boxHeight + 1e-6) {
+            out.restLine = sources[i];
+            out.restStart = starts[i];
             break;
+        }
         double x = kGapX;
         if (memo.memo.align == HAlign::Centre)
             x = (memo.rect.width() - widths[i]) / 2;
@@ -331,6 +342,26 @@ void Report::prepare(const QString &printDate)
             y = area.top();
         }
     }
+}
+
+MemoFit fit(const ReportObject &memo, const QString &printDate)
+{
+    MemoFit out;
+    if (memo.kind != ObjectKind::Memo)
+        return out;
+    const MemoLayout layout = layoutMemo(memo, printDate);
+    out.lines = int(layout.lines.size());
+    out.height = std::min(memo.rect.height(), kGapY + out.lines * layout.pitch);
+    if (layout.restLine < 0)
+        return out;
+    const auto line = [&](qsizetype k) {
+        return memo.memo.expressions ? evaluate(memo.lines[k], printDate) : memo.lines[k];
+    };
+    QStringList rest{line(layout.restLine).mid(layout.restStart)};
+    for (qsizetype k = layout.restLine + 1; k < memo.lines.size(); ++k)
+        rest.append(line(k));
+    out.rest = rest.join(QLatin1Char('\n'));
+    return out;
 }
 
 QString evaluate(const QString &text, const QString &printDate)

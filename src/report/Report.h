@@ -200,6 +200,16 @@ private:
     PreparedReport m_prepared;
 };
 
+// How much of a memo's text its box shows, laid out as `prepare` lays it out.
+struct MemoFit {
+    int lines = 0;     // text lines drawn in the box
+    double height = 0; // mm from the box's top to the top of the first line not drawn
+    // The text below the box's bottom edge, from the first line not drawn (a wrapped line's
+    // rest of its paragraph) to the end, lines separated by '\n'; empty when it all shows.
+    QString rest;
+};
+MemoFit fit(const ReportObject &memo, const QString &printDate = QString());
+
 // "[DATE]" in a memo that evaluates expressions: the print date the caller gives (dd/mm/yyyy).
 QString evaluate(const QString &text, const QString &printDate);
 

@@ -76,11 +76,14 @@ QString cut(const TextFont &font, const QString &text, double available)
     return text.left(low);
 }
 
-void wrap(const TextFont &font, const QString &paragraph, double available, QStringList *lines, QList<double> *widths)
+void wrap(const TextFont &font, const QString &paragraph, double available, QStringList *lines, QList<double> *widths,
+          QList<qsizetype> *starts)
 {
     if (paragraph.isEmpty()) {
         lines->append(QString());
         widths->append(0);
+        if (starts)
+            starts->append(0);
         return;
     }
     QTextLayout layout(paragraph, QFont(font.font, &referenceDevice()), &referenceDevice());
@@ -104,6 +107,8 @@ void wrap(const TextFont &font, const QString &paragraph, double available, QStr
             text.chop(1);
         lines->append(text);
         widths->append(width(font, text));
+        if (starts)
+            starts->append(line.textStart());
     }
 }
 

@@ -25,6 +25,7 @@ double width(const TextFont &font, const QString &text);
 // The longest beginning of `text` whose width fits in `available` mm.
 QString cut(const TextFont &font, const QString &text, double available);
 // Breaks one paragraph at word boundaries (or anywhere in a word longer than the box);
-// appends the lines and their widths.
-void wrap(const TextFont &font, const QString &paragraph, double available, QStringList *lines, QList<double> *widths);
+// appends the lines and their widths, and (when given) where each line starts in the paragraph.
+void wrap(const TextFont &font, const QString &paragraph, double available, QStringList *lines, QList<double> *widths,
+          QList<qsizetype> *starts = nullptr);
 } // namespace TextMetrics

@@ -93,11 +93,11 @@ void TestEditorKit::fieldsTakeTheirLayoutCapacity()
     }
     QVERIFY(lines > 5);
     for (qsizetype i = 1; i < editor.fields.size(); ++i) {
-        QWidget *previous = editor.browse->control(QLatin1String(editor.fields.at(i - 1).field));
+        QWidget *previous = editor.browse->control(editor.fields.at(i - 1).field.index);
         QWidget *next = previous->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
             next = next->nextInFocusChain();
-        QCOMPARE(next, editor.browse->control(QLatin1String(editor.fields.at(i).field)));
+        QCOMPARE(next, editor.browse->control(editor.fields.at(i).field.index));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "archive/Archives.h"
 #include "archive/Record.h"
 #include "archive/ui/BrowseEdit.h"
+#include "archive/ui/FieldAccess.h"
 #include "archive/ui/ResultList.h"
 #include "foundation/ui/PictureButton.h"
 #include "journal/ui/Giornale.h"
@@ -30,39 +31,16 @@ void writeJournal(const QString &path, const QList<Fields> &pages)
     QVERIFY(Fixtures::writeArchive(path, Layouts::journal(), pages));
 }
 
-// Stands in for the page editor: its hidden lblFile, one control per page field and the
-// browse/edit protocol, registered as "frmGiornale".
-class PageEditor : public QWidget {
+// The page editor the search screen loads into, linked as the one created at start-up.
+class PageEditor : public TfrmGiornale {
 public:
     explicit PageEditor(const QString &archive)
     {
-        setObjectName(QStringLiteral("frmGiornale"));
-        lblFile = new QLabel(archive, this);
-        lblFile->setObjectName(QStringLiteral("lblFile"));
-        lblPosizione = new QLabel(this);
-        lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-        for (int i = 0; i < Layouts::journal().fieldCount(); ++i) {
-            const QString name = Layouts::journal().fieldName(i);
-            if (!name.startsWith(u"File") && !name.startsWith(u"Desc")) // the protocol's own slots
-                (new QLineEdit(this))->setObjectName(QStringLiteral("txt") + name);
-        }
-        EditorRules rules;
-        rules.layout = &Layouts::journal();
-        rules.archivePath = [this] { return lblFile->text(); };
-        browse = new BrowseEdit(this, lblPosizione, rules);
-        Screens::add(this);
+        lblFile->setText(archive);
+        frmGiornale = this;
     }
-    ~PageEditor() override { Screens::remove(this); }
-    QString field(const char *name) const
-    {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
-            return label->text();
-        return findChild<QLineEdit *>(QLatin1String(name))->text();
-    }
-
-    QLabel *lblFile;
-    QLabel *lblPosizione;
-    BrowseEdit *browse;
+    ~PageEditor() override { frmGiornale = nullptr; }
+    QString field(const char *name) const { return FieldAccess::text(findChild<QWidget *>(QLatin1String(name))); }
 };
 
 const QList<Fields> kPages = {
@@ -414,8 +392,7 @@ void TestSearchScreens::pageEditorSearchThenSaveOverwritesThatPage()
                   journal + Fields{{"Meteo", "secondo"}},
                   {{"Data", "03/03/2024"}, {"Oggetto", "Tetto"}}});
     TfrmGiornale editor;
-    editor.setObjectName(QStringLiteral("frmGiornale"));
-    Screens::add(&editor);
+    frmGiornale = &editor;
     editor.lblFile->setText(m_path);
 
     m_dialogs->modalDrivers.enqueue([](QDialog *dialog) {
@@ -427,7 +404,7 @@ void TestSearchScreens::pageEditorSearchThenSaveOverwritesThatPage()
         doubleClickRow(screen->panContainer->lstRecords, 0); // the first of the two equal lines
     });
     editor.cmdTrovaClick();
-    Screens::remove(&editor);
+    frmGiornale = m_editor.get();
     QCOMPARE(m_dialogs->texts(QStringLiteral("modal")), QStringList{QStringLiteral("TfrmTrovaGiornale")});
     QCOMPARE(editor.lblPosizione->text(), QStringLiteral("1"));
     QCOMPARE(editor.txtMeteo->text(), QStringLiteral("primo"));

@@ -24,7 +24,7 @@
 #include "foundation/ui/ClickLabel.h"
 #include "foundation/ui/Guida.h"
 #include "foundation/ui/PictureButton.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "journal/ui/Giornale.h"
 #include "shell/ui/Avvio.h"
 
@@ -72,9 +72,8 @@ public:
     StartScreen()
     {
         setObjectName(QStringLiteral("frmAvvio"));
-        Screens::add(this);
+        Areas::start.set(this);
     }
-    ~StartScreen() override { Screens::remove(this); }
 };
 
 } // namespace
@@ -824,12 +823,12 @@ void TestEquipmentScreens::startScreenColumnOpensTheEditor()
     m_editor->txtCodice->setText(QStringLiteral("resto"));
     m_editor->hide();
     m_editor->setObjectName(QStringLiteral("frmAttrezzature"));
-    Screens::add(m_editor.get());
+    Areas::equipment.set(m_editor.get());
     TfrmAvvio start;
     start.show();
     QTest::mouseClick(start.infAttrezzature, Qt::LeftButton);
     const bool opened = m_editor->isVisible() && !start.isVisible();
-    Screens::remove(m_editor.get());
+    Areas::equipment.set(nullptr);
     QVERIFY(opened);
     QVERIFY(m_editor->txtCodice->text().isEmpty()); // a blank new record each time
 }

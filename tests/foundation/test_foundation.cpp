@@ -13,6 +13,7 @@
 #include "foundation/ui/Guida.h"
 #include "foundation/ui/Help.h"
 #include "foundation/ui/PictureButton.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/StatusHints.h"
 #include "foundation/ui/Widgets.h"
@@ -152,7 +153,6 @@ void TestFoundation::cleanup()
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
     if (frmAvvio) {
-        Screens::remove(frmAvvio);
         delete frmAvvio;
         frmAvvio = nullptr;
     }
@@ -422,7 +422,6 @@ void TestFoundation::calendarImports()
     journal.setObjectName("frmGiornale");
     auto *target = Widgets::lineEdit(&journal, "txtData", QRect());
     auto *sameName = Widgets::lineEdit(&other, "txtData", QRect());
-    Screens::add(&other);
 
     Formats::setToday(QDate(2026, 3, 5));
     TfrmCalendario calendar;
@@ -436,7 +435,6 @@ void TestFoundation::calendarImports()
     QCOMPARE(target->text(), date);
     QCOMPARE(sameName->text(), QString());
     QCOMPARE(calendar.isVisible(), !closes);
-    Screens::remove(&other);
     Formats::setToday(QDate());
 }
 
@@ -617,7 +615,10 @@ void TestFoundation::startScreenColumnsOpenTheirArea()
     frmAvvio = new TfrmAvvio;
     frmAvvio->setObjectName("frmAvvio");
     StandInArea standIn(qPrintable(area));
-    Screens::add(&standIn);
+    const QHash<QString, ScreenLink<QWidget> *> links = {{"frmIstruttori", &Areas::workers},
+                                                         {"frmAttrezzature", &Areas::equipment},
+                                                         {"frmMenuGiornale", &Areas::journal}};
+    links.value(area)->set(&standIn);
     frmAvvio->showMaximized();
 
     QWidget *picture = frmAvvio->findChild<QWidget *>(control);
@@ -631,7 +632,7 @@ void TestFoundation::startScreenColumnsOpenTheirArea()
     QCOMPARE(frmAvvio, before);
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
-    Screens::remove(&standIn);
+    links.value(area)->set(nullptr);
 }
 
 void TestFoundation::startScreenDialogs()

@@ -148,6 +148,7 @@ private slots:
     void saveFailureIsAPlainMessage();
     void saveCutsAnnotationsAt3000Bytes();
     void aPastedNulInAMemoIsStoredAsABlank();
+    void saveTellsWhenThePageNeedsAContinuationSheet();
     void saveOverwritesALoadedPage();
     void saveOverASealedPageAsksFirst_data();
     void saveOverASealedPageAsksFirst();
@@ -197,7 +198,7 @@ void TestJournalScreens::initTestCase()
     // The start screen is only where the journal area returns to.
     m_start = new QWidget;
     m_start->setObjectName(QStringLiteral("frmAvvio"));
-    Screens::add(m_start);
+    Areas::start.set(m_start);
     frmMenuGiornale = m_menu = new TfrmMenuGiornale;
     frmCreaGiornale = m_create = new TfrmCreaGiornale;
     frmApriGiornale = m_chooser = new TfrmApriGiornale;
@@ -206,10 +207,8 @@ void TestJournalScreens::initTestCase()
                                                           {m_create, "frmCreaGiornale"},
                                                           {m_chooser, "frmApriGiornale"},
                                                           {m_editor, "frmGiornale"}};
-    for (const auto &[screen, name] : screens) {
+    for (const auto &[screen, name] : screens)
         screen->setObjectName(QLatin1String(name));
-        Screens::add(screen);
-    }
 }
 
 void TestJournalScreens::init()
@@ -229,7 +228,6 @@ void TestJournalScreens::cleanupTestCase()
 {
     for (QWidget *w : {static_cast<QWidget *>(m_editor), static_cast<QWidget *>(m_chooser),
                        static_cast<QWidget *>(m_create), static_cast<QWidget *>(m_menu), m_start}) {
-        Screens::remove(w);
         delete w;
     }
 }
@@ -398,7 +396,10 @@ void TestJournalScreens::menuLeadsByItsModeWord()
     else
         click(m_menu->findChild<QAbstractButton *>(button));
     QVERIFY(!m_menu->isVisible());
-    QVERIFY(Screens::find(next)->isVisible());
+    const QList<QWidget *> screens = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(screens.begin(), screens.end(),
+                                    [&](QWidget *w) { return w->objectName() == next && w->isVisible(); });
+    QVERIFY(shown != screens.end());
 }
 
 void TestJournalScreens::creationWarnsAndStaysOpen_data()
@@ -811,6 +812,42 @@ void TestJournalScreens::saveCutsAnnotationsAt3000Bytes()
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), typed); // the screen keeps what was typed
     click(m_editor->cmdPrimo);
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), Text::fromCrLf(expected));
+}
+
+// The status line says on Save that the page will print with continuation sheets, and keeps
+// saying it over the background while that page is shown.
+void TestJournalScreens::saveTellsWhenThePageNeedsAContinuationSheet()
+{
+    m_folder->write(QStringLiteral("Lavori.cnt"), QByteArray());
+    openJournal(QStringLiteral("Lavori.cnt"));
+    fillJournalLevel();
+    QStringList rows;
+    for (int line = 1; line <= 40; ++line)
+        rows.append(QStringLiteral("Riga %1").arg(line));
+    m_editor->txtOperai->setPlainText(rows.join(u'\n'));
+    const QString notice = QStringLiteral("Attenzione: il testo non entra nella pagina (operai e mezzi): la stampa "
+                                          "proseguirà su un foglio di continuazione.");
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->lastMessage(), kAppended);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+    QWidget *background = m_editor->canvas();
+    QMouseEvent away(QEvent::MouseMove, QPointF(1010, 660), background->mapToGlobal(QPointF(1010, 660)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &away);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+
+    // Saved again with a text that fits: the status line no longer says it.
+    m_editor->txtOperai->setPlainText(rows.mid(0, 10).join(u'\n'));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
+    QVERIFY(m_editor->panInfo->text().isEmpty());
+    m_editor->txtOperai->setPlainText(rows.join(u'\n'));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_editor->panInfo->text(), notice);
+    // Another page shown: its background says nothing of the saved one.
+    click(m_editor->cmdNuovo);
+    QApplication::sendEvent(background, &away);
+    QVERIFY(m_editor->panInfo->text().isEmpty());
 }
 
 void TestJournalScreens::aPastedNulInAMemoIsStoredAsABlank()

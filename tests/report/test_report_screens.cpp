@@ -93,6 +93,8 @@ private slots:
     void annullaProducesNothing_data();
     void annullaProducesNothing();
     void previewShowsOneA4Sheet();
+    void printAndPreviewGoOnOnContinuationSheets_data();
+    void printAndPreviewGoOnOnContinuationSheets();
     void printToFileIsArchival();
     void editorButtonsOpenTheirScreens();
     void printerReceivesEveryPageFromThePaperCorner();
@@ -131,8 +133,6 @@ void TestReportScreens::initTestCase()
 {
     Formats::setToday(QDate(2026, 3, 1));
     frmGiornale = m_editor = new TfrmGiornale;
-    m_editor->setObjectName(QStringLiteral("frmGiornale"));
-    Screens::add(m_editor);
 }
 
 void TestReportScreens::init()
@@ -152,7 +152,6 @@ void TestReportScreens::cleanup()
 
 void TestReportScreens::cleanupTestCase()
 {
-    Screens::remove(m_editor);
     delete m_editor;
     frmGiornale = nullptr;
 }
@@ -314,6 +313,53 @@ void TestReportScreens::previewShowsOneA4Sheet()
     QCOMPARE(layout.pageSize().id(), QPageSize::A4);
     QCOMPARE(ReportProbe::drawnObject(screen.repScheda.prepared(), u"txtCommittente")->lines,
              QStringList{"Comune di Lucca"});
+}
+
+void TestReportScreens::printAndPreviewGoOnOnContinuationSheets_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("print, fits") << 0 << 10 << 1;
+    QTest::newRow("print, overflows") << 0 << 40 << 2;
+    QTest::newRow("preview, fits") << 1 << 10 << 1;
+    QTest::newRow("preview, overflows") << 1 << 40 << 2;
+}
+
+// The page's long text that overflows its box goes on on a sheet right after it, printed and
+// previewed alike; the rest is on that sheet and nowhere else.
+void TestReportScreens::printAndPreviewGoOnOnContinuationSheets()
+{
+    QFETCH(int, which);
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    fillEditor();
+    m_editor->lblPosizione->setText(QStringLiteral("3"));
+    QStringList text;
+    for (int row = 1; row <= rows; ++row)
+        text.append(QStringLiteral("Riga n. %1").arg(row));
+    m_editor->txtOsservazioni->setPlainText(text.join(u'\n'));
+    QByteArray pdf;
+    m_dialogs->printAnswers.enqueue(true);
+    m_dialogs->onPreview = [&](QPrinter *printer) { pdf = Fixtures::readFile(printer->outputFileName()); };
+    std::unique_ptr<JournalPageScreen> screen(static_cast<JournalPageScreen *>(sheetScreen(which, m_editor).release()));
+    screen->show();
+    click(screen->btnStampa);
+    if (which == 0)
+        pdf = Fixtures::readFile(m_dialogs->printFile);
+    QCOMPARE(Fixtures::countPdfPages(pdf), pages);
+    const Report::PreparedReport &out = screen->output();
+    QCOMPARE(out.pages.size(), pages);
+    QStringList printed;
+    for (const Report::DrawnObject &d : ReportProbe::drawnObjects(out))
+        if (d.name == QLatin1String("txtOsservazioni") || d.name.startsWith(QLatin1String("txtTesto")))
+            printed += d.lines;
+    QCOMPARE(printed, text);
+    if (pages > 1) {
+        QCOMPARE(ReportProbe::drawnObject(out, u"txtSegueOsservazioni")->lines,
+                 QStringList{"(segue nel foglio di continuazione)"});
+        QCOMPARE(ReportProbe::drawnObject(out, u"txtSegue")->lines, QStringList{"Segue pagina n. 3 del 01/03/2026"});
+    }
 }
 
 void TestReportScreens::editorButtonsOpenTheirScreens()

@@ -471,7 +471,8 @@ void TestPassword::startsOnLogin()
 {
     // The first screen created is the main form, and only it is shown.
     QCOMPARE(m_mainForm, static_cast<QWidget *>(frmPassword));
-    QCOMPARE(Screens::find(QStringLiteral("frmPassword")), static_cast<QWidget *>(frmPassword));
+    QCOMPARE(frmPassword->objectName(), QStringLiteral("frmPassword"));
+    QCOMPARE(Areas::start.get(), static_cast<QWidget *>(frmAvvio));
     QVERIFY(frmAvvio && frmCambiaPassword);
     QVERIFY(visibleWindows().isEmpty());
     m_mainForm->show();

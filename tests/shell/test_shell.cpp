@@ -114,9 +114,16 @@ void TestShell::everyScreenCreatedOnceInOrder()
     QCOMPARE(tableOrder, expectedOrder);
 
     QWidget *mainForm = Screens::createAll();
-    QCOMPARE(mainForm, Screens::find(QStringLiteral("frmPassword")));
+    QCOMPARE(mainForm->objectName(), QStringLiteral("frmPassword"));
+    QHash<QString, QWidget *> created; // each screen named after its global instance
+    for (QWidget *screen : QApplication::topLevelWidgets())
+        created.insert(screen->objectName(), screen);
+    QCOMPARE(Areas::start.get(), created.value(QStringLiteral("frmAvvio")));
+    QCOMPARE(Areas::workers.get(), created.value(QStringLiteral("frmIstruttori")));
+    QCOMPARE(Areas::equipment.get(), created.value(QStringLiteral("frmAttrezzature")));
+    QCOMPARE(Areas::journal.get(), created.value(QStringLiteral("frmMenuGiornale")));
     for (const auto &[name, caption] : expected) {
-        QWidget *screen = Screens::find(QLatin1String(name + 1));
+        QWidget *screen = created.value(QLatin1String(name + 1));
         QVERIFY2(screen, name);
         QCOMPARE(QLatin1String(screen->metaObject()->className()), QLatin1String(name));
         QCOMPARE(screen->windowTitle(), caption);

@@ -1,6 +1,8 @@
 #include "SoftHsmToken.h"
+#include "TestFolder.h"
 #include "signing/CertificateNames.h"
 #include "signing/PinFailure.h"
+#include "signing/SignatureSettings.h"
 #include "signing/SigningToken.h"
 
 #include <QtTest>
@@ -21,11 +23,19 @@ private slots:
     void listsTheHolderCertificate();
     void listsEverySignersCertificate();
     void wrongPinIsRefusedAndWiped();
+    void wrongPinTellsTheTriesLeft();
     void rightPinGivesAKeyThatSigns();
     void missingModuleIsRefused_data();
     void missingModuleIsRefused();
     void pinFailureMessage_data();
     void pinFailureMessage();
+
+    void settingsDefaultToOpenScWithoutTimeStamp();
+    void settingsKeptInTheUsersConfiguration_data();
+    void settingsKeptInTheUsersConfiguration();
+    void settingsIgnoreABadTimeStampAddress();
+    void timeStampAddress_data();
+    void timeStampAddress();
 
 private:
     std::unique_ptr<SoftHsmToken> m_token;
@@ -110,6 +120,26 @@ void TestSigning::wrongPinIsRefusedAndWiped()
     QCOMPARE(shared, QByteArray(6, '\0'));
     QVERIFY2(error.startsWith(QStringLiteral("Il PIN non è corretto.")), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("CKR_PIN_INCORRECT")), qPrintable(error));
+}
+
+// The tries left are the token's state after the refused PIN, not the one it had when it was
+// opened: SoftHSM2 raises its "count low" flag at the first wrong PIN.
+void TestSigning::wrongPinTellsTheTriesLeft()
+{
+    REQUIRE_TOKEN();
+    SoftHsmToken fresh;
+    QVERIFY2(fresh.ok(), qPrintable(fresh.problem()));
+    QString error;
+    std::unique_ptr<SigningToken> token = SigningToken::open(SoftHsmToken::modulePath(), &error);
+    QVERIFY2(token, qPrintable(error));
+    QByteArray pin("000000");
+    QVERIFY(!token->login(token->certificates().first(), pin, &error));
+    QCOMPARE(error,
+             QStringLiteral("Il PIN non è corretto.\r\n\r\nAttenzione: restano pochi tentativi prima che il PIN "
+                            "si blocchi.\r\n\r\nRisposta della smart card: CKR_PIN_INCORRECT."));
+    // The right PIN still opens the key.
+    pin = SoftHsmToken::pin().toUtf8();
+    QVERIFY2(token->login(token->certificates().first(), pin, &error), qPrintable(error));
 }
 
 void TestSigning::rightPinGivesAKeyThatSigns()
@@ -210,6 +240,103 @@ void TestSigning::pinFailureMessage()
     QFETCH(qulonglong, flags);
     QFETCH(QString, message);
     QCOMPARE(PinFailure::message(answer, flags), message);
+}
+
+// A user's configuration folder of the test's own.
+class ConfigHome {
+public:
+    ConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", m_previous); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+void TestSigning::settingsDefaultToOpenScWithoutTimeStamp()
+{
+    ConfigHome home;
+    SignatureSettings s;
+    s.timeStampUrl = QStringLiteral("http://rimasto.example");
+    QVERIFY(SignatureSettings::load(&s));
+    QCOMPARE(s.module, SignatureSettings::defaultModule());
+    QVERIFY(s.module.endsWith(QLatin1String("/opensc-pkcs11.so")));
+    QVERIFY(s.timeStampUrl.isEmpty());
+    QCOMPARE(s.format, SignatureSettings::Format::Pades);
+    QVERIFY(!QFile::exists(SignatureSettings::path())); // reading writes nothing
+}
+
+void TestSigning::settingsKeptInTheUsersConfiguration_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("cades");
+    QTest::newRow("PAdES, no time-stamp") << "/usr/lib/softhsm/libsofthsm2.so" << QString() << false;
+    QTest::newRow("p7m with time-stamp") << "/opt/lettore/libbit4xpki.so"
+                                         << "https://tsa.example.it/tsa" << true;
+}
+
+void TestSigning::settingsKeptInTheUsersConfiguration()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, url);
+    QFETCH(bool, cades);
+    ConfigHome home;
+    TestFolder folder; // the shared program folder
+    SignatureSettings s;
+    s.module = module;
+    s.timeStampUrl = url;
+    s.format = cades ? SignatureSettings::Format::Cades : SignatureSettings::Format::Pades;
+    QVERIFY(s.save());
+    QCOMPARE(SignatureSettings::path(), home.path() + QStringLiteral("/Cantilog/FirmaDigitale.ini"));
+    QVERIFY(QFile::exists(SignatureSettings::path()));
+    QVERIFY(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    SignatureSettings back;
+    QVERIFY(SignatureSettings::load(&back));
+    QCOMPARE(back.module, module);
+    QCOMPARE(back.timeStampUrl, url);
+    QCOMPARE(back.format, s.format);
+}
+
+// An address edited by hand into something else is not used: the signature goes without a
+// time-stamp rather than to an unknown place.
+void TestSigning::settingsIgnoreABadTimeStampAddress()
+{
+    ConfigHome home;
+    QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/Cantilog")));
+    QFile f(SignatureSettings::path());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Firma digitale]\nModuloPKCS11=\nMarcaTemporale=file:///etc/passwd\nFormato=p7m\n");
+    f.close();
+    SignatureSettings s;
+    QVERIFY(SignatureSettings::load(&s));
+    QCOMPARE(s.module, SignatureSettings::defaultModule());
+    QVERIFY(s.timeStampUrl.isEmpty());
+    QCOMPARE(s.format, SignatureSettings::Format::Pades);
+}
+
+void TestSigning::timeStampAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("none") << QString() << true;
+    QTest::newRow("http") << "http://127.0.0.1:8080/tsa" << true;
+    QTest::newRow("https") << "https://timestamp.example.it" << true;
+    QTest::newRow("no scheme") << "timestamp.example.it" << false;
+    QTest::newRow("file") << "file:///tmp/x" << false;
+    QTest::newRow("no host") << "http://" << false;
+    QTest::newRow("blank inside") << "http://tsa example.it" << false;
+}
+
+void TestSigning::timeStampAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, valid);
+    QCOMPARE(SignatureSettings::validTimeStampUrl(url), valid);
 }
 
 QTEST_GUILESS_MAIN(TestSigning)

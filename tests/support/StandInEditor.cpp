@@ -39,11 +39,11 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
         const QRect at(10 + (row % 4) * 240, 90 + (row / 4) * 56, 220, 26);
         ++row;
         if (name == u"Effettuata")
-            fields.append({&StandInEditor::check, f.name, f.name, at});
+            fields.append({&StandInEditor::check, RecordField{i}, f.name, at});
         else if (f.capacity == 3000)
-            fields.append({&StandInEditor::memo, f.name, f.name, at});
+            fields.append({&StandInEditor::memo, RecordField{i}, f.name, at});
         else
-            fields.append({&StandInEditor::line, f.name, f.name, at, 0, options.input.value(name)});
+            fields.append({&StandInEditor::line, RecordField{i}, f.name, at, 0, options.input.value(name)});
     }
     if (first.isEmpty())
         first = layout.fieldName(0);

@@ -171,12 +171,8 @@ void TestWorkersScreens::initTestCase()
     frmAvvio = m_start = new TfrmAvvio;
     frmIstruttori = m_editor = new TfrmIstruttori;
     frmGiornale = m_journal = new TfrmGiornale;
-    const std::pair<QWidget *, const char *> screens[] = {
-        {m_start, "frmAvvio"}, {m_editor, "frmIstruttori"}, {m_journal, "frmGiornale"}};
-    for (const auto &[screen, name] : screens) {
-        screen->setObjectName(QLatin1String(name));
-        Screens::add(screen);
-    }
+    Areas::start.set(m_start);
+    Areas::workers.set(m_editor);
 }
 
 void TestWorkersScreens::init()
@@ -196,7 +192,6 @@ void TestWorkersScreens::cleanupTestCase()
 {
     for (QWidget *w :
          {static_cast<QWidget *>(m_journal), static_cast<QWidget *>(m_editor), static_cast<QWidget *>(m_start)}) {
-        Screens::remove(w);
         delete w;
     }
     frmAvvio = nullptr;

@@ -272,6 +272,8 @@ void BrowseEdit::cmdSalva()
         remember(position, bytes);
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
+        if (m_rules.saved)
+            m_rules.saved(record);
         Modal::information(m_screen, kOverwritten);
     } else {
         const Record record = current();
@@ -280,6 +282,8 @@ void BrowseEdit::cmdSalva()
             return saveFailed();
         m_position->setText(QString::number(positions.first()));
         remember(positions.first(), record.encode());
+        if (m_rules.saved)
+            m_rules.saved(record);
         Modal::information(m_screen, kAppended);
     }
 }

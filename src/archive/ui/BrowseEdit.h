@@ -40,6 +40,8 @@ struct EditorRules {
     // After the overwrite reached the archive: false (after its message) withholds the
     // information that the record was saved.
     std::function<bool(qint64 position, const QByteArray &bytes)> afterOverwrite;
+    // Once Save has stored the record, before its information message.
+    std::function<void(const Record &record)> saved;
 };
 
 // The browse/edit protocol shared by the record editors: New, Duplicate, Save, First,

@@ -13,6 +13,8 @@ public:
     using Editor = std::function<const BrowseEdit *()>;
 
     Report::Report &report() { return m_card.report(); }
+    // The sheets of the last output, as printed or previewed.
+    const Report::PreparedReport &output() const { return m_card.output(); }
     void btnStampaClick() override;
 
 protected:
@@ -23,6 +25,7 @@ protected:
     // Runs when the printer dialog was confirmed, before the card is printed; it may refill
     // the report (it is prepared again after) and returns false to print nothing.
     virtual bool atPrinting(Report::Report &) { return true; }
+    ShownCard &card() { return m_card; }
 
 private:
     ShownCard m_card;

@@ -37,7 +37,7 @@ struct FieldMember {
 template <class S>
 struct EditorField {
     FieldMember<S> member;
-    const char *field;   // record field
+    RecordField field;   // record field, checked while building: equipmentField("Codice")
     const char *caption; // the label above the field; a check box's own text
     QRect geometry;      // on its panel
     int panel = 0;       // index into the panels handed to EditorKit::fields
@@ -73,8 +73,11 @@ public:
                 : f.member.memo             ? Kind::Memo
                 : f.member.check            ? Kind::Check
                                             : Kind::Combo;
-            const Placement p{kind,        f.field,    f.caption, f.geometry,   f.input,
-                              f.alignment, f.dateWord, f.hint,    f.typingLimit};
+            const Placement p{kind,         m_layout.field(f.field.index).name,
+                              f.caption,    f.geometry,
+                              f.input,      f.alignment,
+                              f.dateWord,   f.hint,
+                              f.typingLimit};
             QWidget *control = place(p, panels.begin()[f.panel]);
             if (f.member.line)
                 screen->*f.member.line = static_cast<QLineEdit *>(control);

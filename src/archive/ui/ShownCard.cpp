@@ -6,12 +6,22 @@
 
 ShownCard::ShownCard(const Report::LayoutTable &layout, Fill fill) : m_report(layout), m_fill(std::move(fill)) {}
 
+void ShownCard::layOut()
+{
+    if (m_layOut) {
+        m_sheets = m_layOut(m_report, Formats::todayText());
+        return;
+    }
+    m_report.prepare(Formats::todayText());
+    m_sheets = m_report.prepared();
+}
+
 bool ShownCard::prepare(const BrowseEdit *editor)
 {
     if (!editor)
         return false;
     m_fill(m_report, editor->current());
-    m_report.prepare(Formats::todayText());
+    layOut();
     return true;
 }
 
@@ -20,13 +30,13 @@ void ShownCard::print(QWidget *parent, const BrowseEdit *editor, const std::func
     if (!prepare(editor))
         return;
     if (!atPrinting) {
-        ReportOutput::print(parent, m_report.prepared());
+        ReportOutput::print(parent, m_sheets);
         return;
     }
-    ReportOutput::print(parent, m_report.prepared(), [this, &atPrinting] {
+    ReportOutput::print(parent, m_sheets, [this, &atPrinting] {
         if (!atPrinting())
             return false;
-        m_report.prepare(Formats::todayText());
+        layOut();
         return true;
     });
 }
@@ -34,5 +44,5 @@ void ShownCard::print(QWidget *parent, const BrowseEdit *editor, const std::func
 void ShownCard::preview(QWidget *parent, const BrowseEdit *editor)
 {
     if (prepare(editor))
-        ReportOutput::preview(parent, m_report.prepared());
+        ReportOutput::preview(parent, m_sheets);
 }

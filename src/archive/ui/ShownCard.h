@@ -19,6 +19,11 @@ public:
     ShownCard(const Report::LayoutTable &layout, Fill fill);
 
     Report::Report &report() { return m_report; }
+    // Lays the filled card out as the sheets to output; without it, the card's own page.
+    using LayOut = std::function<Report::PreparedReport(Report::Report &card, const QString &printDate)>;
+    void setLayOut(LayOut layOut) { m_layOut = std::move(layOut); }
+    // The sheets of the last output, as printed or previewed.
+    const Report::PreparedReport &output() const { return m_sheets; }
 
     // Fills the card from the editor's record as shown and prepares it; false without an editor.
     bool prepare(const BrowseEdit *editor);
@@ -30,6 +35,9 @@ public:
     void preview(QWidget *parent, const BrowseEdit *editor);
 
 private:
+    void layOut();
     Report::Report m_report;
     Fill m_fill;
+    LayOut m_layOut;
+    Report::PreparedReport m_sheets;
 };

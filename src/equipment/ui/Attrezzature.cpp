@@ -17,7 +17,7 @@
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 
 #include <QCheckBox>
@@ -42,28 +42,34 @@ enum Panel { Dati, Acquisto, Revisione, Fornitore };
 
 // The fields in screen and tab order, each under its caption on its panel.
 const Field kFields[] = {
-    {&A::txtCodice, "Codice", "Codice attrezzatura:", {10, kRow1, 196, 26}, Dati},
-    {&A::txtTipologia, "Tipologia", "Tipologia:", {214, kRow1, 200, 26}, Dati},
+    {&A::txtCodice, equipmentField("Codice"), "Codice attrezzatura:", {10, kRow1, 196, 26}, Dati},
+    {&A::txtTipologia, equipmentField("Tipologia"), "Tipologia:", {214, kRow1, 200, 26}, Dati},
     {&A::txtEuro,
-     "Euro",
+     equipmentField("Euro"),
      "Valore in euro:",
      {10, kRow2, 150, 26},
      Dati,
      Input::Amount,
      Qt::AlignRight | Qt::AlignVCenter},
-    {&A::txtMarca, "Marca", "Marca e modello:", {168, kRow2, 246, 26}, Dati},
-    {&A::txtDescrizione, "Descrizione", "Descrizione per Cantilog:", {10, kRow3, kWide, 26}, Dati},
-    {&A::txtMatricola, "Matricola", "Matricola n.", {10, kRow4, 196, 26}, Dati},
-    {&A::txtAlimentazione, "Alimentazione", "Alimentazione:", {214, kRow4, 200, 26}, Dati},
-    {&A::txtDimensioni, "Dimensioni", "Dimensioni:", {10, kRow5, 196, 26}, Dati},
-    {&A::txtUtilizzo, "Utilizzo", "Modalità di utilizzo:", {10, kRow1, kWide, 26}, Acquisto},
-    {&A::txtDocumento, "Documento", "Documento di acquisto:", {10, kRow2, kWide, 26}, Acquisto},
-    {&A::txtDataAcq, "DataAcq", "Data di acquisto:", {10, kRow3, 150, 26}, Acquisto, Input::Free, Qt::AlignCenter},
-    {&A::txtGaranzia, "Garanzia", "Garanzia:", {168, kRow3, 246, 26}, Acquisto},
-    {&A::txtPersona, "Persona", "Persona di contatto:", {10, kRow4, 196, 26}, Acquisto},
-    {&A::txtTelAss, "TelAss", "Tel. assistenza tecnica:", {214, kRow4, 200, 26}, Acquisto},
+    {&A::txtMarca, equipmentField("Marca"), "Marca e modello:", {168, kRow2, 246, 26}, Dati},
+    {&A::txtDescrizione, equipmentField("Descrizione"), "Descrizione per Cantilog:", {10, kRow3, kWide, 26}, Dati},
+    {&A::txtMatricola, equipmentField("Matricola"), "Matricola n.", {10, kRow4, 196, 26}, Dati},
+    {&A::txtAlimentazione, equipmentField("Alimentazione"), "Alimentazione:", {214, kRow4, 200, 26}, Dati},
+    {&A::txtDimensioni, equipmentField("Dimensioni"), "Dimensioni:", {10, kRow5, 196, 26}, Dati},
+    {&A::txtUtilizzo, equipmentField("Utilizzo"), "Modalità di utilizzo:", {10, kRow1, kWide, 26}, Acquisto},
+    {&A::txtDocumento, equipmentField("Documento"), "Documento di acquisto:", {10, kRow2, kWide, 26}, Acquisto},
+    {&A::txtDataAcq,
+     equipmentField("DataAcq"),
+     "Data di acquisto:",
+     {10, kRow3, 150, 26},
+     Acquisto,
+     Input::Free,
+     Qt::AlignCenter},
+    {&A::txtGaranzia, equipmentField("Garanzia"), "Garanzia:", {168, kRow3, 246, 26}, Acquisto},
+    {&A::txtPersona, equipmentField("Persona"), "Persona di contatto:", {10, kRow4, 196, 26}, Acquisto},
+    {&A::txtTelAss, equipmentField("TelAss"), "Tel. assistenza tecnica:", {214, kRow4, 200, 26}, Acquisto},
     {&A::txtDataSca,
-     "DataSca",
+     equipmentField("DataSca"),
      "Data prossima revisione:",
      {10, kRow1, 196, 26},
      Revisione,
@@ -72,14 +78,14 @@ const Field kFields[] = {
      "datasca",
      kDateHint},
     {&A::txtPreavviso,
-     "Preavviso",
+     equipmentField("Preavviso"),
      "Giorni di preavviso:",
      {214, kRow1, 200, 26},
      Revisione,
      Input::Digits,
      Qt::AlignCenter},
     {&A::chkEffettuata,
-     "Effettuata",
+     equipmentField("Effettuata"),
      "Revisione effettuata",
      {10, 72, 300, 26},
      Revisione,
@@ -87,11 +93,11 @@ const Field kFields[] = {
      {},
      nullptr,
      "Spunta questa casella per indicare che la revisione è stata effettuata."},
-    {&A::txtDitta, "Ditta", "Ditta fornitrice:", {10, kRow1, kWide, 26}, Fornitore},
-    {&A::txtTitolare, "Titolare", "Titolare o responsabile:", {10, kRow2, kWide, 26}, Fornitore},
-    {&A::txtRecapito, "Recapito", "Recapito preferenziale:", {10, kRow3, kWide, 26}, Fornitore},
-    {&A::txtPagamento, "Pagamento", "Modalità di pagamento:", {10, kRow4, kWide, 26}, Fornitore},
-    {&A::txtNote, "Note", "Note:", {10, kRow5, kWide, 26}, Fornitore},
+    {&A::txtDitta, equipmentField("Ditta"), "Ditta fornitrice:", {10, kRow1, kWide, 26}, Fornitore},
+    {&A::txtTitolare, equipmentField("Titolare"), "Titolare o responsabile:", {10, kRow2, kWide, 26}, Fornitore},
+    {&A::txtRecapito, equipmentField("Recapito"), "Recapito preferenziale:", {10, kRow3, kWide, 26}, Fornitore},
+    {&A::txtPagamento, equipmentField("Pagamento"), "Modalità di pagamento:", {10, kRow4, kWide, 26}, Fornitore},
+    {&A::txtNote, equipmentField("Note"), "Note:", {10, kRow5, kWide, 26}, Fornitore},
 };
 
 constexpr int kToolLeft = 866, kToolWidth = 144, kToolStep = 55, kToolHeight = 53;
@@ -232,4 +238,4 @@ void TfrmAttrezzature::cmdGuidaClick()
 
 void TfrmAttrezzature::cmdEsciClick() { close(); }
 
-void TfrmAttrezzature::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmAttrezzature::FormClose() { switchTo(Areas::start.get(), this); }

@@ -40,7 +40,7 @@ bool StatusHints::eventFilter(QObject *watched, QEvent *event)
         QWidget *under = background->childAt(at);
         if (!under || m_backgrounds.contains(under) || !under->isVisible() ||
             under->testAttribute(Qt::WA_TransparentForMouseEvents))
-            m_panInfo->clear();
+            m_panInfo->setText(m_resting ? m_resting() : QString());
     }
     return false;
 }

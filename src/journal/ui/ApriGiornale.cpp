@@ -3,7 +3,7 @@
 #include "foundation/ProgramFolder.h"
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/Journals.h"
@@ -172,7 +172,7 @@ void TfrmApriGiornale::FormClose()
 {
     if (lblMemory->text() == QLatin1String("giornale")) {
         const QString item = selectedItem();
-        auto *editor = qobject_cast<TfrmGiornale *>(Screens::find(QStringLiteral("frmGiornale")));
+        TfrmGiornale *editor = frmGiornale;
         if (editor && !item.isEmpty()) {
             editor->lblFile->setText(Journals::pathOfItem(item));
             editor->lblNome->setText(Journals::nameOfItem(item));
@@ -180,5 +180,5 @@ void TfrmApriGiornale::FormClose()
             return;
         }
     }
-    switchTo(Screens::find(QStringLiteral("frmAvvio")), this);
+    switchTo(Areas::start.get(), this);
 }

@@ -5,7 +5,7 @@
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/FocusHighlights.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
 #include "journal/Journals.h"
@@ -73,4 +73,4 @@ void TfrmCreaGiornale::btnAnnullaClick() { close(); }
 
 void TfrmCreaGiornale::imgGuidaClick() { Help::show(this, JournalHelp::title(), JournalHelp::text()); }
 
-void TfrmCreaGiornale::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmCreaGiornale::FormClose() { switchTo(Areas::start.get(), this); }

@@ -10,9 +10,11 @@
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
 #include "foundation/ui/PictureButton.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
+#include "foundation/ui/StatusHints.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
+#include "journal/JournalPrint.h"
 #include "journal/JournalRecord.h"
 #include "journal/PageEntries.h"
 #include "journal/Seals.h"
@@ -40,19 +42,27 @@ constexpr const char *kDateHint =
 
 // The fields of a page in tab order, each under its caption.
 const Field kFields[] = {
-    {&G::txtNumero, "Numero", "Cantilog n.", {10, kRow1, 150, 26}},
-    {&G::txtData, "Data", "Data:", {172, kRow1, 116, 26}, 0, Input::Free, Qt::AlignCenter, "datagio", kDateHint},
-    {&G::txtCommittente, "Committente", "Committente:", {332, kRow1, 330, 26}},
-    {&G::txtImpresa, "Impresa", "Impresa affidataria / esecutrice:", {674, kRow1, 332, 26}},
-    {&G::txtOggetto, "Oggetto", "Oggetto dei Lavori:", {10, kRow2, 400, 26}},
-    {&G::txtMeteo, "Meteo", "Meteo:", {422, kRow2, 190, 26}},
-    {&G::txtNatura, "Natura", "Natura dei terreni:", {624, kRow2, 190, 26}},
-    {&G::txtTotale, "Totale", "Numero operai impiegati:", {826, kRow2, 180, 26}},
-    {&G::txtAnnotazioni, "Annotazioni", "ANNOTAZIONI SPECIALI E GENERALI:", {10, kBody + 18, 930, 118}},
-    {&G::txtOperai, "Operai", "OPERAI E MEZZI D'OPERA:", {10, kBody + 166, 930, 110}},
-    {&G::txtOsservazioni, "Osservazioni", "OSSERVAZIONI E ISTRUZIONI:", {10, kBody + 306, 640, 126}},
-    {&G::txtDirettore, "Direttore", "Direttore dei Lavori:", {664, kBody + 306, 342, 26}},
-    {&G::txtResponsabile, "Responsabile", "Responsabile del Procedimento:", {664, kBody + 362, 342, 26}},
+    {&G::txtNumero, journalField("Numero"), "Cantilog n.", {10, kRow1, 150, 26}},
+    {&G::txtData,
+     journalField("Data"),
+     "Data:",
+     {172, kRow1, 116, 26},
+     0,
+     Input::Free,
+     Qt::AlignCenter,
+     "datagio",
+     kDateHint},
+    {&G::txtCommittente, journalField("Committente"), "Committente:", {332, kRow1, 330, 26}},
+    {&G::txtImpresa, journalField("Impresa"), "Impresa affidataria / esecutrice:", {674, kRow1, 332, 26}},
+    {&G::txtOggetto, journalField("Oggetto"), "Oggetto dei Lavori:", {10, kRow2, 400, 26}},
+    {&G::txtMeteo, journalField("Meteo"), "Meteo:", {422, kRow2, 190, 26}},
+    {&G::txtNatura, journalField("Natura"), "Natura dei terreni:", {624, kRow2, 190, 26}},
+    {&G::txtTotale, journalField("Totale"), "Numero operai impiegati:", {826, kRow2, 180, 26}},
+    {&G::txtAnnotazioni, journalField("Annotazioni"), "ANNOTAZIONI SPECIALI E GENERALI:", {10, kBody + 18, 930, 118}},
+    {&G::txtOperai, journalField("Operai"), "OPERAI E MEZZI D'OPERA:", {10, kBody + 166, 930, 110}},
+    {&G::txtOsservazioni, journalField("Osservazioni"), "OSSERVAZIONI E ISTRUZIONI:", {10, kBody + 306, 640, 126}},
+    {&G::txtDirettore, journalField("Direttore"), "Direttore dei Lavori:", {664, kBody + 306, 342, 26}},
+    {&G::txtResponsabile, journalField("Responsabile"), "Responsabile del Procedimento:", {664, kBody + 362, 342, 26}},
 };
 
 // The toolbar, left to right, then the picture buttons of the page.
@@ -176,6 +186,18 @@ TfrmGiornale::TfrmGiornale() : AreaScreen(kCaption, QSize(1016, 713), QColor(0xD
         Modal::error(this, Seals::registerFailureMessage());
         return false;
     };
+    // A page whose long texts overflow their boxes is told on Save; the status line keeps saying
+    // it while that page is shown.
+    auto notice = std::make_shared<std::pair<QString, QString>>();
+    rules.saved = [this, notice](const Record &page) {
+        const QString before = notice->second;
+        *notice = {lblPosizione->text(), JournalPrint::continuationNotice(page)};
+        if (!notice->second.isEmpty() || panInfo->text() == before)
+            panInfo->setText(notice->second);
+    };
+    if (auto *hints = findChild<StatusHints *>())
+        hints->setResting(
+            [this, notice] { return lblPosizione->text() == notice->first ? notice->second : QString(); });
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 
@@ -219,4 +241,4 @@ void TfrmGiornale::impAttrezzatureClick()
     });
 }
 
-void TfrmGiornale::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmGiornale::FormClose() { switchTo(Areas::start.get(), this); }

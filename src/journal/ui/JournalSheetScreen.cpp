@@ -2,7 +2,6 @@
 
 #include "archive/ui/BrowseEdit.h"
 #include "foundation/ui/Dialogs.h"
-#include "foundation/ui/ScreenRegistry.h"
 #include "journal/JournalLayouts.h"
 #include "journal/JournalPrint.h"
 #include "journal/ui/Giornale.h"
@@ -13,7 +12,7 @@ TfrmGiornale *editor(const QWidget *screen)
 {
     if (auto *owner = qobject_cast<TfrmGiornale *>(screen->parentWidget()))
         return owner;
-    return qobject_cast<TfrmGiornale *>(Screens::find(QStringLiteral("frmGiornale")));
+    return frmGiornale;
 }
 
 bool editorPage(const QWidget *screen, Record *page, QString *position)
@@ -44,7 +43,10 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
               JournalPrint::fillPreviewSeal(card, e->lblFile->text(), page, position);
           }),
       repScheda(report())
-{}
+{
+    // The page, then its continuation sheets.
+    card().setLayOut(&JournalPrint::sheets);
+}
 
 bool JournalPageScreen::atPrinting(Report::Report &report)
 {

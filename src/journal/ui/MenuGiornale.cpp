@@ -1,9 +1,11 @@
 #include "journal/ui/MenuGiornale.h"
 
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/HelpText.h"
+#include "journal/ui/ApriGiornale.h"
+#include "journal/ui/CreaGiornale.h"
 
 #include <QPushButton>
 
@@ -14,12 +16,12 @@ namespace {
 // Where the menu leads, by the mode word it is left with.
 struct Exit {
     const char *modeWord;
-    const char *screen;
+    QWidget *(*screen)();
 };
-constexpr Exit kExits[] = {
-    {"avvio", "frmAvvio"},
-    {"crea", "frmCreaGiornale"},
-    {"compila", "frmApriGiornale"},
+const Exit kExits[] = {
+    {"avvio", [] { return Areas::start.get(); }},
+    {"crea", []() -> QWidget * { return frmCreaGiornale; }},
+    {"compila", []() -> QWidget * { return frmApriGiornale; }},
 };
 
 } // namespace
@@ -71,7 +73,7 @@ void TfrmMenuGiornale::FormClose()
 {
     for (const Exit &exit : kExits)
         if (lblMemory->text() == QLatin1String(exit.modeWord)) {
-            switchTo(Screens::find(QLatin1String(exit.screen)), this);
+            switchTo(exit.screen(), this);
             return;
         }
 }

@@ -5,7 +5,9 @@
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/JournalPrint.h"
+#include "journal/ui/FirmaPagina.h"
 #include "journal/ui/Giornale.h"
+#include "signing/ui/ImpostazioniFirma.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -63,14 +65,34 @@ TfrmStampaGiornale::TfrmStampaGiornale(QWidget *owner)
                                        "lavorativa."),
                         QStringLiteral("Stampa"), Output::Print)
 {
-    btnTuttoPdf = Widgets::button(canvas(), "btnTuttoPdf", QStringLiteral("Tutto il Cantilog in PDF"),
-                                  QRect(91, 190, 180, 30), 9);
+    QWidget *c = canvas();
+    // The explanation is shorter, the printer picture smaller and at the left, to make room for
+    // the column of the other outputs of the page.
+    if (auto *text = c->findChild<QLabel *>(QStringLiteral("lblSpiegazione")))
+        text->setGeometry(92, 12, 254, 86);
+    if (auto *printer = c->findChild<QLabel *>(QStringLiteral("imgStampante")))
+        printer->setGeometry(16, 104, 64, 64);
+    btnTuttoPdf =
+        Widgets::button(c, "btnTuttoPdf", QStringLiteral("Tutto il Cantilog in PDF"), QRect(92, 104, 254, 28), 9);
     btnTuttoPdf->setToolTip(QStringLiteral("Crea un file PDF con tutte le pagine del Cantilog, una per foglio."));
+    btnFirma = Widgets::button(c, "btnFirma", QStringLiteral("Firma digitale"), QRect(92, 138, 254, 28), 9);
+    btnFirma->setToolTip(QStringLiteral("Firma la pagina salvata con la smart card (CNS, CIE o dispositivo USB) e "
+                                        "conserva il file firmato nei documenti allegati."));
+    btnImportaFirmata =
+        Widgets::button(c, "btnImportaFirmata", QStringLiteral("Importa pagina firmata"), QRect(92, 172, 254, 28), 9);
+    btnImportaFirmata->setToolTip(QStringLiteral("Importa una pagina di questo Cantilog firmata con un altro "
+                                                 "programma di firma (PDF firmato o \".p7m\")."));
+    btnImpostazioniFirma = Widgets::button(c, "btnImpostazioniFirma", QStringLiteral("Impostazioni della firma..."),
+                                           QRect(92, 206, 254, 22), 8);
     connect(btnTuttoPdf, &QPushButton::clicked, this, &TfrmStampaGiornale::btnTuttoPdfClick);
-    // The printer picture makes room for the whole-journal button.
-    if (auto *printer = canvas()->findChild<QLabel *>(QStringLiteral("imgStampante")))
-        printer->setGeometry(141, 118, 80, 64);
+    connect(btnFirma, &QPushButton::clicked, this, &TfrmStampaGiornale::btnFirmaClick);
+    connect(btnImportaFirmata, &QPushButton::clicked, this, &TfrmStampaGiornale::btnImportaFirmataClick);
+    connect(btnImpostazioniFirma, &QPushButton::clicked, this, &TfrmStampaGiornale::btnImpostazioniFirmaClick);
 }
+
+void TfrmStampaGiornale::btnFirmaClick() { FirmaPagina::sign(this); }
+void TfrmStampaGiornale::btnImportaFirmataClick() { FirmaPagina::importSigned(this); }
+void TfrmStampaGiornale::btnImpostazioniFirmaClick() { TfrmImpostazioniFirma::open(this); }
 
 // The whole journal, every page in archive order, to a PDF file the user chooses: "<journal
 // name>.pdf" in the program folder is proposed, and an existing file is replaced only when the

@@ -9,7 +9,6 @@
 #include "shell/HelpTexts.h"
 #include "shell/Vendor.h"
 #include "shell/ui/Info.h"
-#include "shell/ui/Screens.h"
 #include "shell/ui/Splash.h"
 
 #include <QCoreApplication>
@@ -108,15 +107,15 @@ TfrmAvvio::TfrmAvvio() : AreaScreen(kCaption, QSize(1016, 713), QColor(0x5D, 0x8
     connect(imgEsci, &QToolButton::clicked, this, &TfrmAvvio::imgEsciClick);
 }
 
-void TfrmAvvio::openArea(const char *globalName)
+void TfrmAvvio::openArea(const ScreenLink<QWidget> &area)
 {
-    if (QWidget *area = Screens::find(QLatin1String(globalName)))
-        switchTo(area, this);
+    if (QWidget *screen = area.get())
+        switchTo(screen, this);
 }
 
-void TfrmAvvio::appAnagraficaClick() { openArea("frmIstruttori"); }
-void TfrmAvvio::appAttrezzatureClick() { openArea("frmAttrezzature"); }
-void TfrmAvvio::appGiornaleClick() { openArea("frmMenuGiornale"); }
+void TfrmAvvio::appAnagraficaClick() { openArea(Areas::workers); }
+void TfrmAvvio::appAttrezzatureClick() { openArea(Areas::equipment); }
+void TfrmAvvio::appGiornaleClick() { openArea(Areas::journal); }
 
 void TfrmAvvio::imgInfoClick()
 {

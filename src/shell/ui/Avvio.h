@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/ui/Screen.h"
+#include "foundation/ui/ScreenLink.h"
 
 class ClickLabel;
 class PictureButton;
@@ -33,7 +34,7 @@ protected:
     void FormClose() override;
 
 private:
-    void openArea(const char *globalName);
+    void openArea(const ScreenLink<QWidget> &area);
 };
 
 extern TfrmAvvio *frmAvvio;

@@ -7,7 +7,6 @@
 #include "foundation/ui/Widgets.h"
 #include "shell/Password.h"
 #include "shell/ui/Password.h"
-#include "shell/ui/Screens.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -82,8 +81,8 @@ void TfrmCambiaPassword::FormShow()
 
 void TfrmCambiaPassword::FormClose()
 {
-    if (auto *login = qobject_cast<TfrmPassword *>(Screens::find(QStringLiteral("frmPassword"))))
-        login->returnFromChange();
+    if (frmPassword)
+        frmPassword->returnFromChange();
 }
 
 bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)

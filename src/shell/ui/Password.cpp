@@ -4,9 +4,10 @@
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/FocusHighlights.h"
 #include "foundation/ui/Screen.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/Widgets.h"
 #include "shell/Password.h"
-#include "shell/ui/Screens.h"
+#include "shell/ui/CambiaPassword.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ void TfrmPassword::cmdOKClick()
 {
     const Password::LoginResult result = Password::login(FieldAccess::text(txtPassword));
     if (result == Password::LoginResult::Accepted) {
-        if (QWidget *start = Screens::find(QStringLiteral("frmAvvio")))
+        if (QWidget *start = Areas::start.get())
             AreaScreen::switchTo(start, this);
         return;
     }
@@ -95,7 +96,7 @@ void TfrmPassword::cmdEsciClick() { close(); }
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    QWidget *change = Screens::find(QStringLiteral("frmCambiaPassword"));
+    QWidget *change = frmCambiaPassword;
     if (!change)
         return;
     change->show();

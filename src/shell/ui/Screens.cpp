@@ -46,12 +46,12 @@ QWidget *make()
 // Creation order of the screens; the first one is the main form.
 const Screens::Entry kScreens[] = {
     {"TfrmPassword", &make<TfrmPassword, &frmPassword>},
-    {"TfrmAvvio", &make<TfrmAvvio, &frmAvvio>},
+    {"TfrmAvvio", &make<TfrmAvvio, &frmAvvio>, &Areas::start},
     {"TfrmCambiaPassword", &make<TfrmCambiaPassword, &frmCambiaPassword>},
     {"TfrmGuida", &make<TfrmGuida, &frmGuida>},
     {"TfrmInfo", &make<TfrmInfo, &frmInfo>},
     {"TfrmSplash", &make<TfrmSplash, &frmSplash>},
-    {"TfrmAttrezzature", &make<TfrmAttrezzature, &frmAttrezzature>},
+    {"TfrmAttrezzature", &make<TfrmAttrezzature, &frmAttrezzature>, &Areas::equipment},
     {"TfrmCalendario", &make<TfrmCalendario, &frmCalendario>},
     {"TfrmAllegaCartella", &make<TfrmAllegaCartella, &frmAllegaCartella>},
     {"TfrmExpAttrezzature", &make<TfrmExpAttrezzature, &frmExpAttrezzature>},
@@ -59,7 +59,7 @@ const Screens::Entry kScreens[] = {
     {"TfrmScadute", &make<TfrmScadute, &frmScadute>},
     {"TfrmValoreTotale", &make<TfrmValoreTotale, &frmValoreTotale>},
     {"TfrmTrovaAttrezzature", &make<TfrmTrovaAttrezzature, &frmTrovaAttrezzature>},
-    {"TfrmIstruttori", &make<TfrmIstruttori, &frmIstruttori>},
+    {"TfrmIstruttori", &make<TfrmIstruttori, &frmIstruttori>, &Areas::workers},
     {"TfrmPartitaIva", &make<TfrmPartitaIva, &frmPartitaIva>},
     {"TfrmCodFisc", &make<TfrmCodFisc, &frmCodFisc>},
     {"TfrmCarta", &make<TfrmCarta, &frmCarta>},
@@ -69,7 +69,7 @@ const Screens::Entry kScreens[] = {
     {"TfrmExpIstruttori", &make<TfrmExpIstruttori, &frmExpIstruttori>},
     {"TfrmDaRinnovare", &make<TfrmDaRinnovare, &frmDaRinnovare>},
     {"TfrmTrovaIstruttori", &make<TfrmTrovaIstruttori, &frmTrovaIstruttori>},
-    {"TfrmMenuGiornale", &make<TfrmMenuGiornale, &frmMenuGiornale>},
+    {"TfrmMenuGiornale", &make<TfrmMenuGiornale, &frmMenuGiornale>, &Areas::journal},
     {"TfrmCreaGiornale", &make<TfrmCreaGiornale, &frmCreaGiornale>},
     {"TfrmApriGiornale", &make<TfrmApriGiornale, &frmApriGiornale>},
     {"TfrmGiornale", &make<TfrmGiornale, &frmGiornale>},
@@ -90,7 +90,8 @@ QWidget *createAll()
     for (const Entry &entry : table()) {
         QWidget *screen = entry.create();
         screen->setObjectName(QLatin1String(entry.className + 1)); // "frmAvvio"
-        add(screen);
+        if (entry.link)
+            entry.link->set(screen);
         if (!mainForm)
             mainForm = screen;
     }

@@ -14,7 +14,7 @@
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/FieldInput.h"
 #include "foundation/ui/Help.h"
-#include "foundation/ui/ScreenRegistry.h"
+#include "foundation/ui/ScreenLink.h"
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 #include "workers/WorkerHelp.h"
@@ -53,52 +53,52 @@ constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
 
 // The 45 fields in Enter and tab order; the order of the record's fields.
 const Field kFields[] = {
-    {&I::txtCognome, "Cognome", "Cognome:", {10, kL1, 180, 26}},
-    {&I::txtNome, "Nome", "Nome:", {200, kL1, 160, 26}},
-    {&I::txtCodFisc, "CodFisc", "Codice fiscale:", {370, kL1, 206, 26}, 0, kUpper},
-    {&I::txtSesso, "Sesso", "Sesso:", {612, kL1, 44, 26}, 0, kUpper, kCentre},
-    {&I::txtDataNasc, "DataNasc", "Data di nascita:", {10, kL2, 130, 26}, 0, K::Free, kCentre},
-    {&I::txtComuneNasc, "ComuneNasc", "Comune di nascita:", {150, kL2, 210, 26}},
-    {&I::txtProvNasc, "ProvNasc", "Prov.", {370, kL2, 70, 26}, 0, kUpper},
-    {&I::txtIva, "Iva", "Partita IVA:", {450, kL2, 170, 26}, 0, K::Digits},
-    {&I::txtIndirizzo, "Indirizzo", "Via e numero civico:", {10, kL3, 260, 26}},
-    {&I::txtCap, "Cap", "CAP:", {280, kL3, 74, 26}},
-    {&I::txtComuneRes, "ComuneRes", "Comune di residenza:", {364, kL3, 212, 26}},
-    {&I::txtProvRes, "ProvRes", "Prov.", {586, kL3, 70, 26}, 0, kUpper},
-    {&I::txtStato, "Stato", "Stato civile:", {10, kL4, 180, 26}},
-    {&I::txtFamiliari, "Familiari", "Giorni e orari disponibilità:", {200, kL4, 456, 26}},
-    {&I::txtRecapito, "Recapito", "Recapito preferenziale:", {10, kL5, 200, 26}},
-    {&I::txtTelCasa, "TelCasa", "Tel. casa:", {220, kL5, 140, 26}},
-    {&I::txtTelCel, "TelCel", "Tel. cellulare:", {370, kL5, 140, 26}},
-    {&I::txtTelUff, "TelUff", "Tel. ufficio:", {520, kL5, 136, 26}},
-    {&I::txtFax, "Fax", "Fax:", {10, kL6, 140, 26}},
-    {&I::txtEmail, "Email", "E-mail:", {160, kL6, 250, 26}, 0, K::Trimmed},
-    {&I::txtQualifiche, "Qualifiche", "Qualifica principale:", {450, kL6, 206, 26}},
-    {&I::txtProfessione, "Professione", "Altri titoli:", {10, kL7, 646, 26}},
-    {&I::txtIban, "Iban", "IBAN:", {10, kL8, 330, 26}, 0, kUpper},
-    {&I::txtIntestatario, "Intestatario", "Intestatario C/C:", {380, kL8, 276, 26}},
-    {&I::txtBanca, "Banca", "Banca:", {10, kL9, 220, 26}},
-    {&I::txtCarta, "Carta", "Carta di credito n.", {240, kL9, 230, 26}, 0, K::Digits},
-    {&I::txtScadeCarta, "ScadeCarta", "Scadenza:", {510, kL9, 146, 26}, 0, K::Free, kCentre},
-    {&I::txtProdotti, "Prodotti", "Equipaggiamento assegnato:", {10, kL10, 646, 26}},
-    {&I::txtPagamento, "Pagamento", "Modalità di pagamento:", {10, kL11, 318, 26}},
-    {&I::txtNote, "Note", "Note:", {338, kL11, 318, 26}},
-    {&I::txtTipoDoc, "TipoDoc", "Tipo di documento:", {kRight, kR1, 328, 26}},
-    {&I::txtNumDoc, "NumDoc", "Numero:", {kRight, kR2, 158, 26}},
-    {&I::txtEnteRil, "EnteRil", "Ente di rilascio:", {kRight2, kR2, 160, 26}},
-    {&I::txtDataRil, "DataRil", "Data di rilascio:", {kRight, kR3, 158, 26}, 0, K::Free, kCentre},
-    {&I::txtDataSca, "DataSca", "Data di scadenza:", {kRight2, kR3, 160, 26}, 0, K::Free, kCentre},
-    {&I::txtCodice, "Codice", "Mansione:", {kRight, kR4, 328, 26}},
-    {&I::txtCategoria, "Categoria", "Categoria:", {kRight, kR5, 158, 26}},
-    {&I::txtZona, "Zona", "Livello:", {kRight2, kR5, 160, 26}},
-    {&I::txtAcquisto, "Acquisto", "Tipo contratto:", {kRight, kR6, 328, 26}},
-    {&I::txtDecorrenza, "Decorrenza", "Data assunzione:", {kRight, kR7, 158, 26}, 0, K::Free, kCentre},
-    {&I::txtScadenza, "Scadenza", "Prossima scadenza:", {kRight2, kR7, 160, 26}, 0, K::Free, kCentre},
-    {&I::txtPreavviso, "Preavviso", "Giorni di preavviso:", {kRight, kR8, 158, 26}, 0, K::Digits, kCentre},
-    {&I::txtTotale, "Totale", "Compenso totale: €", {kRight2, kR8, 160, 26}, 0, K::Amount, kRightAligned},
-    {&I::txtFrazionamento, "Frazionamento", "Frazionamento:", {kRight, kR9, 158, 26}},
+    {&I::txtCognome, workerField("Cognome"), "Cognome:", {10, kL1, 180, 26}},
+    {&I::txtNome, workerField("Nome"), "Nome:", {200, kL1, 160, 26}},
+    {&I::txtCodFisc, workerField("CodFisc"), "Codice fiscale:", {370, kL1, 206, 26}, 0, kUpper},
+    {&I::txtSesso, workerField("Sesso"), "Sesso:", {612, kL1, 44, 26}, 0, kUpper, kCentre},
+    {&I::txtDataNasc, workerField("DataNasc"), "Data di nascita:", {10, kL2, 130, 26}, 0, K::Free, kCentre},
+    {&I::txtComuneNasc, workerField("ComuneNasc"), "Comune di nascita:", {150, kL2, 210, 26}},
+    {&I::txtProvNasc, workerField("ProvNasc"), "Prov.", {370, kL2, 70, 26}, 0, kUpper},
+    {&I::txtIva, workerField("Iva"), "Partita IVA:", {450, kL2, 170, 26}, 0, K::Digits},
+    {&I::txtIndirizzo, workerField("Indirizzo"), "Via e numero civico:", {10, kL3, 260, 26}},
+    {&I::txtCap, workerField("Cap"), "CAP:", {280, kL3, 74, 26}},
+    {&I::txtComuneRes, workerField("ComuneRes"), "Comune di residenza:", {364, kL3, 212, 26}},
+    {&I::txtProvRes, workerField("ProvRes"), "Prov.", {586, kL3, 70, 26}, 0, kUpper},
+    {&I::txtStato, workerField("Stato"), "Stato civile:", {10, kL4, 180, 26}},
+    {&I::txtFamiliari, workerField("Familiari"), "Giorni e orari disponibilità:", {200, kL4, 456, 26}},
+    {&I::txtRecapito, workerField("Recapito"), "Recapito preferenziale:", {10, kL5, 200, 26}},
+    {&I::txtTelCasa, workerField("TelCasa"), "Tel. casa:", {220, kL5, 140, 26}},
+    {&I::txtTelCel, workerField("TelCel"), "Tel. cellulare:", {370, kL5, 140, 26}},
+    {&I::txtTelUff, workerField("TelUff"), "Tel. ufficio:", {520, kL5, 136, 26}},
+    {&I::txtFax, workerField("Fax"), "Fax:", {10, kL6, 140, 26}},
+    {&I::txtEmail, workerField("Email"), "E-mail:", {160, kL6, 250, 26}, 0, K::Trimmed},
+    {&I::txtQualifiche, workerField("Qualifiche"), "Qualifica principale:", {450, kL6, 206, 26}},
+    {&I::txtProfessione, workerField("Professione"), "Altri titoli:", {10, kL7, 646, 26}},
+    {&I::txtIban, workerField("Iban"), "IBAN:", {10, kL8, 330, 26}, 0, kUpper},
+    {&I::txtIntestatario, workerField("Intestatario"), "Intestatario C/C:", {380, kL8, 276, 26}},
+    {&I::txtBanca, workerField("Banca"), "Banca:", {10, kL9, 220, 26}},
+    {&I::txtCarta, workerField("Carta"), "Carta di credito n.", {240, kL9, 230, 26}, 0, K::Digits},
+    {&I::txtScadeCarta, workerField("ScadeCarta"), "Scadenza:", {510, kL9, 146, 26}, 0, K::Free, kCentre},
+    {&I::txtProdotti, workerField("Prodotti"), "Equipaggiamento assegnato:", {10, kL10, 646, 26}},
+    {&I::txtPagamento, workerField("Pagamento"), "Modalità di pagamento:", {10, kL11, 318, 26}},
+    {&I::txtNote, workerField("Note"), "Note:", {338, kL11, 318, 26}},
+    {&I::txtTipoDoc, workerField("TipoDoc"), "Tipo di documento:", {kRight, kR1, 328, 26}},
+    {&I::txtNumDoc, workerField("NumDoc"), "Numero:", {kRight, kR2, 158, 26}},
+    {&I::txtEnteRil, workerField("EnteRil"), "Ente di rilascio:", {kRight2, kR2, 160, 26}},
+    {&I::txtDataRil, workerField("DataRil"), "Data di rilascio:", {kRight, kR3, 158, 26}, 0, K::Free, kCentre},
+    {&I::txtDataSca, workerField("DataSca"), "Data di scadenza:", {kRight2, kR3, 160, 26}, 0, K::Free, kCentre},
+    {&I::txtCodice, workerField("Codice"), "Mansione:", {kRight, kR4, 328, 26}},
+    {&I::txtCategoria, workerField("Categoria"), "Categoria:", {kRight, kR5, 158, 26}},
+    {&I::txtZona, workerField("Zona"), "Livello:", {kRight2, kR5, 160, 26}},
+    {&I::txtAcquisto, workerField("Acquisto"), "Tipo contratto:", {kRight, kR6, 328, 26}},
+    {&I::txtDecorrenza, workerField("Decorrenza"), "Data assunzione:", {kRight, kR7, 158, 26}, 0, K::Free, kCentre},
+    {&I::txtScadenza, workerField("Scadenza"), "Prossima scadenza:", {kRight2, kR7, 160, 26}, 0, K::Free, kCentre},
+    {&I::txtPreavviso, workerField("Preavviso"), "Giorni di preavviso:", {kRight, kR8, 158, 26}, 0, K::Digits, kCentre},
+    {&I::txtTotale, workerField("Totale"), "Compenso totale: €", {kRight2, kR8, 160, 26}, 0, K::Amount, kRightAligned},
+    {&I::txtFrazionamento, workerField("Frazionamento"), "Frazionamento:", {kRight, kR9, 158, 26}},
     {&I::txtRata,
-     "Rata",
+     workerField("Rata"),
      "Importo rata: €",
      {kRight2, kR9, 160, 26},
      0,
@@ -217,7 +217,7 @@ void installEnterOrder(QWidget *screen)
 {
     std::vector<QByteArray> names;
     for (const Field &f : kFields)
-        names.push_back(QByteArray("txt") + f.field);
+        names.push_back(QByteArray("txt") + Layouts::workers().field(f.field.index).name);
     std::vector<EnterStep> steps;
     for (std::size_t i = 0; i < names.size(); ++i)
         steps.push_back({names[i].constData(), names[(i + 1) % names.size()].constData()});
@@ -285,7 +285,7 @@ TfrmIstruttori::TfrmIstruttori() : AreaScreen(kCaption, QSize(1016, 713), QColor
 // The editor always opens on a new record.
 void TfrmIstruttori::FormShow() { browse->cmdNuovo(); }
 
-void TfrmIstruttori::FormClose() { switchTo(Screens::find(QStringLiteral("frmAvvio")), this); }
+void TfrmIstruttori::FormClose() { switchTo(Areas::start.get(), this); }
 
 void TfrmIstruttori::cmdTrovaClick() { TfrmTrovaIstruttori::openForEditor(this, browse); }
 

@@ -2,7 +2,6 @@
 
 #include "archive/ui/BrowseEdit.h"
 #include "foundation/Formats.h"
-#include "foundation/ui/ScreenRegistry.h"
 #include "workers/WorkerCard.h"
 #include "workers/ui/Istruttori.h"
 
@@ -15,7 +14,7 @@ TfrmIstruttori *editorOf(const QWidget *screen)
 {
     if (auto *owner = qobject_cast<TfrmIstruttori *>(screen->parentWidget()))
         return owner;
-    return qobject_cast<TfrmIstruttori *>(Screens::find(QStringLiteral("frmIstruttori")));
+    return frmIstruttori;
 }
 
 } // namespace

@@ -1,0 +1,231 @@
+#include "GuidePages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// A paragraph of up to this many lines moves whole to the next page rather than leave a single
+// line on either page.
+constexpr int kShortParagraph = 6;
+// A picture that does not fit under the text above it shrinks to fit, down to this part of its
+// size, rather than leave that space blank.
+constexpr qreal kLeastPictureScale = 0.7;
+
+bool isHeading(const QTextBlock &block) { return block.blockFormat().headingLevel() > 0; }
+
+bool holdsPicture(const QTextBlock &block)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat())
+            return true;
+    }
+    return false;
+}
+
+class Pages {
+public:
+    explicit Pages(QTextDocument &doc)
+        : m_doc(doc), m_height(doc.pageSize().height()),
+          m_scale(doc.documentLayout()->paintDevice()->logicalDpiY() / 96.0),
+          m_bottomMargin(doc.rootFrame()->frameFormat().bottomMargin() * m_scale)
+    {}
+
+    // Layout units per 1/96 inch, the unit of the formats.
+    qreal scale() const { return m_scale; }
+    // The room left for `block` on the page where the block before it ends.
+    qreal roomAbove(const QTextBlock &block) const
+    {
+        const QRectF area = m_doc.documentLayout()->blockBoundingRect(block);
+        const qreal top = area.top() + block.blockFormat().topMargin() * m_scale;
+        return (pageOf(area.top()) + 1) * m_height - m_bottomMargin - top;
+    }
+
+    // The page on which line `index` of `block` starts and the one on which it ends.
+    int firstPage(const QTextBlock &block, int index) const { return pageOf(lineTop(block, index) + 1); }
+    int lastPage(const QTextBlock &block, int index) const
+    {
+        const QTextLine line = block.layout()->lineAt(index);
+        return pageOf(lineTop(block, index) + line.height() - 1);
+    }
+
+private:
+    qreal lineTop(const QTextBlock &block, int index) const
+    {
+        m_doc.documentLayout()->blockBoundingRect(block); // lays the block out
+        return block.layout()->position().y() + block.layout()->lineAt(index).y();
+    }
+    int pageOf(qreal y) const { return int(std::floor(y / m_height)); }
+
+    QTextDocument &m_doc;
+    qreal m_height;
+    qreal m_scale;
+    qreal m_bottomMargin;
+};
+
+void breakBefore(const QTextBlock &block)
+{
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+}
+
+bool breaksBefore(const QTextBlock &block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// A picture's line as tall as the picture: the paragraphs' extra line spacing would otherwise
+// leave a quarter of the picture's height blank below it.
+void tightenPictures(QTextDocument &doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!holdsPicture(block))
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// Shrinks the picture of `block` to fit under the text above it when it has moved to the next
+// page and fits at no less than kLeastPictureScale of its size. False when it stays as it is.
+bool fitPicture(const Pages &pages, const QTextBlock &block)
+{
+    const QTextBlock above = block.previous();
+    if (block.layout()->lineCount() != 1 || above.layout()->lineCount() == 0 ||
+        pages.firstPage(block, 0) == pages.lastPage(above, above.layout()->lineCount() - 1))
+        return false;
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal factor = pages.roomAbove(block) / line.height() * 0.98;
+    if (factor < kLeastPictureScale || factor >= 1)
+        return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+        if (!picture.isValid())
+            continue;
+        const qreal height = picture.height() > 0 ? picture.height() : line.height() / pages.scale();
+        picture.setHeight(height * factor);
+        picture.setWidth(picture.width() * factor);
+        QTextCursor cursor(block);
+        cursor.setPosition(it.fragment().position());
+        cursor.setPosition(it.fragment().position() + it.fragment().length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture);
+        return true; // one picture to a paragraph
+    }
+    return false;
+}
+
+// The first block a page break must go before to keep `block` readable, or an invalid block.
+QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
+{
+    const int lines = block.layout()->lineCount();
+    if (lines == 0 || breaksBefore(block))
+        return {};
+    if (isHeading(block)) {
+        if (isHeading(block.previous()))
+            return {}; // the first heading of a run keeps the run with its text
+        QTextBlock text = block.next();
+        while (text.isValid() && isHeading(text))
+            text = text.next();
+        if (!text.isValid() || text.layout()->lineCount() == 0)
+            return {};
+        // The heading with the first two lines of its text (one when the text is a single line).
+        const int shown = std::min(2, text.layout()->lineCount()) - 1;
+        return pages.firstPage(block, 0) != pages.lastPage(text, shown) ? block : QTextBlock();
+    }
+    const int first = pages.firstPage(block, 0);
+    if (first == pages.lastPage(block, lines - 1))
+        return {};
+    int onFirst = 0;
+    while (onFirst < lines && pages.lastPage(block, onFirst) == first)
+        ++onFirst;
+    const int onLast = lines - onFirst;
+    if (onFirst == 1 || (onLast == 1 && lines <= kShortParagraph) || lines <= 3)
+        return block;
+    return {};
+}
+
+// Lays the whole document out again: the layout's own update after a change of format can leave
+// the blocks below it unplaced.
+void relayout(QTextDocument &doc)
+{
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.pageCount();
+}
+
+void paginate(QTextDocument &doc)
+{
+    tightenPictures(doc);
+    relayout(doc);
+    const Pages pages(doc);
+    // Each break moves what follows it, so the scan starts again after it.
+    QTextBlock block = doc.begin();
+    while (block.isValid()) {
+        if (holdsPicture(block) && block.previous().isValid() && fitPicture(pages, block)) {
+            relayout(doc);
+            continue;
+        }
+        const QTextBlock target = misplaced(pages, block);
+        if (!target.isValid()) {
+            block = block.next();
+            continue;
+        }
+        breakBefore(target);
+        relayout(doc);
+        block = target.next();
+    }
+}
+
+} // namespace
+
+namespace GuidePages {
+
+bool print(QTextDocument &doc, QPdfWriter &pdf)
+{
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    doc.documentLayout()->setPaintDevice(&pdf);
+    const QSizeF page(pdf.width(), pdf.height());
+    // 2 cm on each side, in the layout's units of 1/96 inch.
+    const qreal margin = 2 / 2.54 * 96;
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    doc.rootFrame()->setFrameFormat(frame);
+    doc.setPageSize(page);
+    paginate(doc);
+
+    const qreal marginOnPage = margin * pdf.logicalDpiY() / 96;
+    const QFont numberFont = doc.defaultFont();
+    const QFontMetricsF metrics(numberFont, &pdf);
+    for (int index = 0; index < doc.pageCount(); ++index) {
+        if (index > 0)
+            pdf.newPage();
+        const QRectF view(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const QString number = QString::number(index + 1);
+        painter.setFont(numberFont);
+        painter.drawText(QPointF(page.width() - marginOnPage - metrics.horizontalAdvance(number),
+                                 page.height() - marginOnPage + metrics.ascent() + 5 * pdf.logicalDpiY() / 72.0),
+                         number);
+    }
+    return painter.end();
+}
+
+} // namespace GuidePages
