@@ -4,7 +4,9 @@
 #include "foundation/DurableFile.h"
 #include "foundation/FileFailure.h"
 #include "foundation/ProgramFolder.h"
+#include "foundation/RegularFile.h"
 #include "foundation/Text.h"
+#include "report/PrintPicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +25,54 @@ namespace Attachments {
 
 QString folder() { return ProgramFolder::attachmentsFolder(); }
 
-QString openTarget(const QString &slotName)
+bool isPlainName(const QString &slotName)
 {
-    return QLatin1Char('"') + folder() + Text::trimBlanks(slotName) + QLatin1Char('"');
+    const QString name = Text::trimBlanks(slotName);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32)
+            return false;
+    return true;
 }
 
-bool canOpen(const QString &slotName) { return !Text::trimBlanks(slotName).isEmpty(); }
+QString pathOf(const QString &slotName)
+{
+    return isPlainName(slotName) ? folder() + Text::trimBlanks(slotName) : QString();
+}
+
+QString openTarget(const QString &slotName)
+{
+    const QString path = pathOf(slotName);
+    return path.isEmpty() ? QString() : QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+bool canOpen(const QString &slotName) { return isPlainName(slotName); }
+
+Read read(const QString &slotName, QByteArray *bytes)
+{
+    const QString path = pathOf(slotName);
+    if (path.isEmpty())
+        return Read::NotValid;
+    switch (RegularFile::readAll(path, kMaxRead, bytes)) {
+    case RegularFile::Read::Done:
+        return Read::Done;
+    case RegularFile::Read::Missing:
+        return Read::Missing;
+    default:
+        return Read::Failed;
+    }
+}
+
+QImage thumbnail(const QString &slotName, QSize bound)
+{
+    QByteArray bytes;
+    if (!PrintPicture::isPictureName(Text::trimBlanks(slotName)) || read(slotName, &bytes) != Read::Done)
+        return QImage();
+    return PrintPicture::decode(bytes, bound);
+}
+
+QString notValidText() { return QStringLiteral("Nome non valido"); }
 
 QString overwriteQuestion()
 {
@@ -56,7 +100,7 @@ bool nameIsStorable(const QString &name)
     const RecordLayout &layout = Layouts::journal();
     const int capacity = layout.field(layout.indexOf(u"File01")).capacity;
     const QByteArray stored = Text::toCp1252(name);
-    return stored.size() <= capacity && Text::fromCp1252(stored) == name;
+    return stored.size() <= capacity && Text::fromCp1252(stored) == name && isPlainName(name);
 }
 
 Result attach(const QString &sourcePath, const std::function<bool()> &overwrite)

@@ -25,6 +25,7 @@ int journalResult(JournalPrint::Result r, qint64 position, const QString &out, I
         printMessage(io.err, JournalPrint::message(r));
         return Success;
     case JournalPrint::Result::Empty:
+    case JournalPrint::Result::EmptyPeriod:
         printMessage(io.err, JournalPrint::message(r));
         return ProgramWarning;
     case JournalPrint::Result::AccessFailed:
@@ -46,23 +47,48 @@ int writePdf(const Report::PreparedReport &report, const QString &out, Io &io)
 
 } // namespace
 
-// pdf journal NAME POSITION OUT | pdf journal NAME all OUT
+// pdf journal NAME POSITION OUT [--no-photos]
+// pdf journal NAME all OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--no-photos]
 int pdfJournal(const QStringList &args, Io &io)
 {
-    if (args.size() != 3)
+    QStringList positional;
+    JournalPrint::Selection selection;
+    bool period = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--no-photos")) {
+            selection.photos = false;
+        } else if (a == QLatin1String("--from") || a == QLatin1String("--to")) {
+            const std::optional<QDate> day = i + 1 < args.size() ? Formats::readDate(args.at(i + 1)) : std::nullopt;
+            if (!day)
+                return usage(io, a + QStringLiteral(" vuole una data GG/MM/AAAA"));
+            (a == QLatin1String("--from") ? selection.from : selection.to) = *day;
+            period = true;
+            ++i;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return usage(io, QStringLiteral("opzione sconosciuta: ") + a);
+        } else {
+            positional << a;
+        }
+    }
+    if (positional.size() != 3)
         return usage(io, QStringLiteral("pdf journal vuole NOME, POSIZIONE (o all) e il FILE PDF"));
-    const bool all = args.at(1) == QLatin1String("all");
-    const qint64 position = all ? 0 : positionOf(args.at(1));
+    const bool all = positional.at(1) == QLatin1String("all");
+    const qint64 position = all ? 0 : positionOf(positional.at(1));
     if (!all && position == 0)
-        return usage(io, QStringLiteral("posizione non valida: ") + args.at(1));
+        return usage(io, QStringLiteral("posizione non valida: ") + positional.at(1));
+    if (!all && period)
+        return usage(io, QStringLiteral("--from e --to valgono solo con all"));
+    if (selection.from.isValid() && selection.to.isValid() && selection.from > selection.to)
+        return usage(io, QStringLiteral("la data --from viene dopo la data --to"));
     int status = Success;
-    const QString archive = journalArchive(args.at(0), io, &status);
+    const QString archive = journalArchive(positional.at(0), io, &status);
     if (archive.isEmpty())
         return status;
-    const QString out = args.at(2);
+    const QString out = positional.at(2);
     if (all)
-        return journalResult(JournalPrint::writeJournalPdf(archive, out), 0, out, io);
-    return journalResult(JournalPrint::writePagePdf(archive, position, out), position, out, io);
+        return journalResult(JournalPrint::writeJournalPdf(archive, out, {}, selection), 0, out, io);
+    return journalResult(JournalPrint::writePagePdf(archive, position, out, selection.photos), position, out, io);
 }
 
 // pdf title OUT

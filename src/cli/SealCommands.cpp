@@ -75,6 +75,15 @@ int sealsCommand(const QStringList &args, Io &io)
             o.insert(QStringLiteral("fiscal_code"), d.fiscalCode);
             o.insert(QStringLiteral("file"), d.fileName);
             o.insert(QStringLiteral("file_sha256"), hashOrNull(d.fileSha256));
+        } else if (e.event == QLatin1String(SealRegister::kSealEvent)) {
+            QJsonArray pictures;
+            for (const QByteArray &item : Seals::picturesOf(e).split(',')) {
+                const qsizetype colon = item.indexOf(':');
+                if (colon > 0)
+                    pictures.append(QJsonObject{{QStringLiteral("slot"), item.left(colon).toInt()},
+                                                {QStringLiteral("sha256"), QString::fromLatin1(item.mid(colon + 1))}});
+            }
+            o.insert(QStringLiteral("pictures"), pictures);
         } else if (!e.details.isEmpty()) {
             o.insert(QStringLiteral("details"), QJsonArray::fromStringList(e.details));
         }

@@ -10,9 +10,11 @@
 #include "journal/ContinuationSheets.h"
 #include "journal/JournalLayouts.h"
 #include "journal/Journals.h"
+#include "journal/PhotoAnnex.h"
 #include "report/ReportRenderer.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPdfWriter>
 
 namespace JournalPrint {
@@ -84,7 +86,8 @@ void fillSeal(Report::Report &report, const Seals::PageSeal &seal)
                       {QStringLiteral("txtModificata"), Seals::changeLine(seal)}});
 }
 
-bool sealForPrint(Report::Report &report, const QString &archivePath, const Record &page, const QString &position)
+bool sealForPrint(Report::Report &report, const QString &archivePath, const Record &page, const QString &position,
+                  const QByteArray &pictures)
 {
     const std::optional<QByteArray> stored = storedAsShown(archivePath, page, position);
     if (!stored) {
@@ -92,7 +95,8 @@ bool sealForPrint(Report::Report &report, const QString &archivePath, const Reco
         return true;
     }
     QList<Seals::PageSeal> seals;
-    const Seals::StoredPage p = Seals::storedPage(Text::trimBlanks(position).toLongLong(), *stored);
+    Seals::StoredPage p = Seals::storedPage(Text::trimBlanks(position).toLongLong(), *stored);
+    p.pictures = pictures;
     if (!Seals::seal(archivePath, {p}, &seals)) {
         fillUnsealed(report, p.sha256);
         return false;
@@ -161,13 +165,20 @@ QString continuationNotice(const Record &page)
     if (texts.isEmpty())
         return QString();
     const qsizetype count = ContinuationSheets::plan(report, today).size();
-    return QStringLiteral("Attenzione: il testo non entra nella pagina (%1): la stampa proseguirà su %2.")
-        .arg(texts.join(QStringLiteral(", ")),
-             count == 1 ? QStringLiteral("un foglio di continuazione")
-                        : QStringLiteral("%1 fogli di continuazione").arg(count));
+    return QStringLiteral("Attenzione: la pagina si stamperà con %1 (%2).")
+        .arg(count == 1 ? QStringLiteral("un foglio di continuazione")
+                        : QStringLiteral("%1 fogli di continuazione").arg(count),
+             texts.join(QStringLiteral(", ")));
 }
 
-Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath)
+Report::PreparedReport sheetsAfter(const Record &page, const QString &position, const QString &journalName, bool photos)
+{
+    return photos ? PhotoAnnex::sheets(page, position, journalName) : Report::PreparedReport();
+}
+
+QByteArray pictures(const Record &page, bool photos) { return photos ? PhotoAnnex::sealText(page) : QByteArray(); }
+
+Result writePagePdf(const QString &archivePath, qint64 position, const QString &pdfPath, bool photos)
 {
     const RecordLayout &layout = Layouts::journal();
     ArchiveFile file(archivePath, layout.recordSize());
@@ -180,47 +191,96 @@ Result writePagePdf(const QString &archivePath, qint64 position, const QString &
     if (!file.read(position, &stored))
         return Result::AccessFailed;
     file.close();
-    const QList<Seals::StoredPage> pages{Seals::storedPage(position, stored)};
+    const Record page = Record::decode(layout, stored.constData());
+    QList<Seals::StoredPage> pages{Seals::storedPage(position, stored)};
+    pages.first().pictures = pictures(page, photos);
     QList<Seals::PageSeal> seals;
     const bool sealed = Seals::seal(archivePath, pages, &seals);
     Report::Report report(JournalLayouts::journalPage());
-    fill(report, Record::decode(layout, stored.constData()), QString::number(position));
-    setTitle(report, journalName(archivePath), QString::number(position));
+    const QString name = journalName(archivePath);
+    fill(report, page, QString::number(position));
+    setTitle(report, name, QString::number(position));
     if (sealed)
         fillSeal(report, seals.first());
     else
         fillUnsealed(report, pages.first().sha256);
-    if (!ReportRenderer::writePdf(sheets(report, Formats::todayText()), pdfPath, hashesDescription(archivePath, pages)))
+    Report::PreparedReport printed = sheets(report, Formats::todayText());
+    printed.pages.append(sheetsAfter(page, QString::number(position), name, photos).pages);
+    if (!ReportRenderer::writePdf(printed, pdfPath, hashesDescription(archivePath, pages)))
         return Result::OutputFailed;
     return sealed ? Result::Done : Result::Unsealed;
 }
 
-Result checkPages(const QString &archivePath)
+bool Selection::includes(const QString &pageDate) const
 {
-    ArchiveFile file(archivePath, Layouts::journal().recordSize());
-    qint64 total = 0;
-    if (!file.open() || !file.count(&total))
-        return Result::AccessFailed;
-    return total == 0 ? Result::Empty : Result::Done;
+    if (!from.isValid() && !to.isValid())
+        return true;
+    const std::optional<QDate> day = Formats::readDate(pageDate);
+    return day && (!from.isValid() || *day >= from) && (!to.isValid() || *day <= to);
 }
 
-Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const Progress &progress)
+namespace {
+
+// The stored pages of the selection, in archive order, with what their seals cover.
+Result selectedPages(ArchiveFile &file, const Selection &selection, QList<Seals::StoredPage> *pages)
 {
     const RecordLayout &layout = Layouts::journal();
-    ArchiveFile file(archivePath, layout.recordSize());
     qint64 total = 0;
     if (!file.open() || !file.count(&total))
         return Result::AccessFailed;
     if (total == 0)
         return Result::Empty;
-    QList<Seals::StoredPage> pages;
     if (!file.scan([&](qint64 position, const char *bytes) {
-            pages.append(Seals::storedPage(position, QByteArray::fromRawData(bytes, layout.recordSize())));
+            Seals::StoredPage p = Seals::storedPage(position, QByteArray::fromRawData(bytes, layout.recordSize()));
+            if (!selection.includes(p.date))
+                return true;
+            p.pictures = pictures(Record::decode(layout, bytes), selection.photos);
+            pages->append(p);
             return true;
         }))
         return Result::AccessFailed;
+    return pages->isEmpty() ? Result::EmptyPeriod : Result::Done;
+}
+
+} // namespace
+
+Result checkPages(const QString &archivePath, const Selection &selection)
+{
+    ArchiveFile file(archivePath, Layouts::journal().recordSize());
+    qint64 total = 0;
+    if (!file.open() || !file.count(&total))
+        return Result::AccessFailed;
+    if (total == 0)
+        return Result::Empty;
+    if (!selection.from.isValid() && !selection.to.isValid())
+        return Result::Done;
+    const RecordLayout &layout = Layouts::journal();
+    const int date = layout.indexOf(u"Data");
+    bool any = false;
+    if (!file.scan([&](qint64, const char *bytes) {
+            any = selection.includes(Record::decodeField(layout, bytes, date, true));
+            return !any;
+        }))
+        return Result::AccessFailed;
+    return any ? Result::Done : Result::EmptyPeriod;
+}
+
+Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const Progress &progress,
+                       const Selection &selection)
+{
+    const RecordLayout &layout = Layouts::journal();
+    ArchiveFile file(archivePath, layout.recordSize());
+    QList<Seals::StoredPage> pages;
+    const Result selected = selectedPages(file, selection, &pages);
+    if (selected != Result::Done)
+        return selected;
+    QHash<qint64, qsizetype> place;
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        place.insert(pages[i].position, i);
     QList<Seals::PageSeal> seals;
     const bool sealed = Seals::seal(archivePath, pages, &seals);
+    const qint64 total = pages.size();
+    const QString name = journalName(archivePath);
 
     // Written aside and renamed over the old file only when complete.
     DurableFile saved(pdfPath);
@@ -229,34 +289,40 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
     bool outputFailed = false, cancelled = false, read = false;
     {
         QPdfWriter writer(&saved);
-        ReportRenderer::prepareArchivalPdf(writer,
-                                           QString::fromUtf8(JournalLayouts::journalPage().reportName) +
-                                               QLatin1Char(' ') + journalName(archivePath),
-                                           hashesDescription(archivePath, pages));
+        ReportRenderer::prepareArchivalPdf(
+            writer, QString::fromUtf8(JournalLayouts::journalPage().reportName) + QLatin1Char(' ') + name,
+            hashesDescription(archivePath, pages));
         ReportRenderer::PagedOutput out(&writer);
         // One report, refilled for every page, as the print screen does.
         const QString printDate = Formats::todayText();
         Report::Report report(JournalLayouts::journalPage());
         if (progress && !progress(0, total))
             return Result::Cancelled;
+        qint64 done = 0;
         read = file.scan([&](qint64 position, const char *bytes) {
-            fill(report, Record::decode(layout, bytes), QString::number(position));
+            const auto at = place.constFind(position);
+            if (at == place.constEnd())
+                return true;
+            const qsizetype i = *at;
+            const Record page = Record::decode(layout, bytes);
+            fill(report, page, QString::number(position));
             // A page changed between the two readings prints what it is now, unsealed.
             const QByteArray record = QByteArray::fromRawData(bytes, layout.recordSize());
             const QByteArray sha = Seals::recordSha256(record);
-            if (position <= pages.size() && !sealed && sha == pages[position - 1].sha256)
+            if (!sealed && sha == pages[i].sha256)
                 fillUnsealed(report, sha);
-            else if (position <= seals.size() && sha == seals[position - 1].sha256)
-                fillSeal(report, seals[position - 1]);
+            else if (sealed && sha == seals[i].sha256)
+                fillSeal(report, seals[i]);
             else
                 Report::setTexts(
                     report,
                     {{QStringLiteral("txtImpronta"), noFingerprint()}, {QStringLiteral("txtModificata"), QString()}});
-            if (!out.add(sheets(report, printDate))) {
+            if (!out.add(sheets(report, printDate)) ||
+                !out.add(sheetsAfter(page, QString::number(position), name, selection.photos))) {
                 outputFailed = true;
                 return false;
             }
-            if (progress && !progress(position, total)) {
+            if (progress && !progress(++done, total)) {
                 cancelled = true;
                 return false;
             }
@@ -288,6 +354,9 @@ QString message(Result result)
     switch (result) {
     case Result::Empty:
         return QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina.");
+    case Result::EmptyPeriod:
+        return QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina con la data compresa nel "
+                              "periodo indicato.");
     case Result::NoPage:
         return noPageMessage(0);
     case Result::AccessFailed:

@@ -7,7 +7,7 @@
 #include "foundation/DurableFile.h"
 #include "journal/JournalPrint.h"
 #include "journal/Seals.h"
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 #include "signing/CmsSignature.h"
 #include "signing/PadesSignature.h"
 #include "signing/PdfSignedParts.h"
@@ -182,8 +182,8 @@ Result signPage(const QString &archivePath, qint64 position, const TokenKey &key
         : CmsSignature::sign(pdf, key, CmsSignature::Content::Enveloped, timeStampUrl, &r.message);
     if (signedFile.isEmpty())
         return r;
-    const QString signer = CertificateText::holder(key.certificate());
-    const QString fiscalCode = CertificateText::fiscalCode(key.certificate());
+    const QString signer = CertificateNames::holder(key.certificate());
+    const QString fiscalCode = CertificateNames::fiscalCode(key.certificate());
     r = keep(archivePath, page, ref.recordSha256, signedFile, format, signer, fiscalCode);
     if (r.done)
         r.message = QStringLiteral("La pagina n. %1 è stata firmata digitalmente da %2 e salvata nei documenti "

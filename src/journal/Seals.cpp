@@ -22,6 +22,12 @@ bool isSeal(const SealEntry &e) { return e.event == QLatin1String(SealRegister::
 bool isChange(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kChangeEvent); }
 bool isSignature(const SealEntry &e) { return e.event == QLatin1String(SealRegister::kSignatureEvent); }
 
+// What one seal covers: the record and the pictures printed with it.
+QByteArray sealed(const QByteArray &recordSha, const QByteArray &pictures)
+{
+    return pictures.isEmpty() ? recordSha : recordSha + '|' + pictures;
+}
+
 // The first seal of `position` for the record hash `sha`, or nullptr.
 const SealEntry *sealOf(const QList<SealEntry> &entries, qint64 position, const QByteArray &sha)
 {
@@ -43,14 +49,18 @@ struct SealIndex {
         if (!positions.contains(e.position))
             return;
         if (isSeal(e)) {
-            if (!seals.contains({e.position, e.recordSha256}))
-                seals.insert({e.position, e.recordSha256}, e.number);
+            const QByteArray key = sealed(e.recordSha256, picturesOf(e));
+            if (!seals.contains({e.position, key}))
+                seals.insert({e.position, key}, e.number);
             lastSeal.insert(e.position, e.time);
         } else if (isChange(e) && lastSeal.contains(e.position)) {
             changedAfter.insert(e.position, lastSeal.value(e.position));
         }
     }
-    qint64 sealOf(qint64 position, const QByteArray &sha) const { return seals.value({position, sha}); }
+    qint64 sealOf(qint64 position, const QByteArray &sha, const QByteArray &pictures) const
+    {
+        return seals.value({position, sealed(sha, pictures)});
+    }
     QString changedAfterDay(qint64 position) const { return SealRegister::dayOfTime(changedAfter.value(position)); }
 };
 
@@ -62,6 +72,8 @@ SealEntry entryFor(const char *event, const StoredPage &page)
     e.date = page.date;
     e.journalNumber = page.journalNumber;
     e.recordSha256 = page.sha256;
+    if (!page.pictures.isEmpty())
+        e.details = {QString::fromLatin1(page.pictures)};
     return e;
 }
 
@@ -95,6 +107,11 @@ StoredPage storedPage(qint64 position, const QByteArray &record)
     p.date = Record::decodeField(layout, record.constData(), layout.indexOf(u"Data"), true);
     p.journalNumber = Record::decodeField(layout, record.constData(), layout.indexOf(u"Numero"), true);
     return p;
+}
+
+QByteArray picturesOf(const SealEntry &seal)
+{
+    return isSeal(seal) && seal.details.size() == 1 ? seal.details.first().toLatin1() : QByteArray();
 }
 
 QString fingerprint(const QByteArray &sha256Hex)
@@ -135,7 +152,7 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
         QList<SealEntry> out;
         for (qsizetype i = 0; i < pages.size(); ++i) {
             result[i].sha256 = pages[i].sha256;
-            if (!index.sealOf(pages[i].position, pages[i].sha256)) {
+            if (!index.sealOf(pages[i].position, pages[i].sha256, pages[i].pictures)) {
                 out.append(entryFor(SealRegister::kSealEvent, pages[i]));
                 out.last().number = current.size() + out.size(); // provisional: the append numbers it
                 index.add(out.last());
@@ -147,9 +164,9 @@ bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<Page
                               [&](qint64 position) { return positions.contains(position); }))
         return false;
     for (const SealEntry &e : appended) // the numbers the file gave them
-        index.seals.insert({e.position, e.recordSha256}, e.number);
+        index.seals.insert({e.position, sealed(e.recordSha256, picturesOf(e))}, e.number);
     for (qsizetype i = 0; i < pages.size(); ++i) {
-        result[i].entry = index.sealOf(pages[i].position, pages[i].sha256);
+        result[i].entry = index.sealOf(pages[i].position, pages[i].sha256, pages[i].pictures);
         result[i].changedAfter = index.changedAfterDay(pages[i].position);
     }
     *seals = result;

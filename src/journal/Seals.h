@@ -31,10 +31,13 @@ struct StoredPage {
     QByteArray sha256; // hex, of the bytes stored at `position`
     QString date;
     QString journalNumber;
+    QByteArray pictures; // the photo annex printed with the page (see SealEntry::pictures)
 };
 StoredPage storedPage(qint64 position, const QByteArray &record);
+// The pictures a seal entry covers (its one detail); empty for an entry of a page sealed alone.
+QByteArray picturesOf(const SealEntry &seal);
 // Seals each page unless the register already holds a seal of that position for the same
-// record hash; `seals` gets one PageSeal per page, in order. False when the register cannot be
+// record hash and the same pictures; `seals` gets one PageSeal per page, in order. False when the register cannot be
 // read or written (nothing is then reported sealed).
 bool seal(const QString &archivePath, const QList<StoredPage> &pages, QList<PageSeal> *seals);
 

@@ -22,6 +22,10 @@ QString entry(const X509_NAME *name, int nid)
     return text;
 }
 
+} // namespace
+
+namespace CertificateNames {
+
 QDateTime dateTime(const ASN1_TIME *t)
 {
     struct tm parts = {};
@@ -30,10 +34,6 @@ QDateTime dateTime(const ASN1_TIME *t)
     return QDateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
                      QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
 }
-
-} // namespace
-
-namespace CertificateNames {
 
 QString holder(const X509 *certificate)
 {

@@ -14,4 +14,5 @@ QString fiscalCode(const X509 *certificate); // empty when the subject has none
 QString issuer(const X509 *certificate);
 QDateTime validFrom(const X509 *certificate);  // UTC
 QDateTime validUntil(const X509 *certificate); // UTC
+QDateTime dateTime(const ASN1_TIME *time);     // UTC; invalid when it cannot be read
 } // namespace CertificateNames

@@ -1,6 +1,6 @@
 #include "signing/PadesSignature.h"
 
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 #include "signing/CmsSignature.h"
 #include "signing/PdfSignedParts.h"
 #include "signing/SigningToken.h"
@@ -57,7 +57,7 @@ QByteArray sign(const QByteArray &pdf, const TokenKey &key, const QString &reaso
         field.SetSignatureReason(PdfString(reinterpret_cast<const pdf_utf8 *>(reason.toUtf8().constData())));
         field.SetSignatureDate(PdfDate());
         field.SetSignatureCreator(PdfName("Cantilog"));
-        const QByteArray name = CertificateText::holder(key.certificate()).toUtf8();
+        const QByteArray name = CertificateNames::holder(key.certificate()).toUtf8();
         field.SetSignature(*output.GetSignatureBeacon());
         PdfDictionary &signature = field.GetSignatureObject()->GetDictionary();
         signature.AddKey(PdfName("SubFilter"), PdfName("ETSI.CAdES.detached"));

@@ -1,6 +1,6 @@
 #include "signing/SignatureCheck.h"
 
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 #include "signing/PdfSignedParts.h"
 #include "signing/TimeStamp.h"
 #include "signing/TrustStore.h"
@@ -55,7 +55,7 @@ QDateTime signingTimeOf(CMS_SignerInfo *signer)
     const ASN1_TYPE *value = X509_ATTRIBUTE_get0_type(CMS_signed_get_attr(signer, index), 0);
     if (!value || (value->type != V_ASN1_UTCTIME && value->type != V_ASN1_GENERALIZEDTIME))
         return QDateTime();
-    return CertificateText::toDateTime(value->value.utctime);
+    return CertificateNames::dateTime(value->value.utctime);
 }
 
 QString chainProblem(int code)
@@ -114,11 +114,11 @@ void checkCms(CMS_ContentInfo *cms, BIO *content, BIO *out, const QStringList &t
         r->problem = QStringLiteral("il certificato del firmatario non è nel file");
         return;
     }
-    r->signer = CertificateText::holder(certificate);
-    r->fiscalCode = CertificateText::fiscalCode(certificate);
-    r->issuer = CertificateText::issuer(certificate);
-    r->validFrom = CertificateText::validFrom(certificate);
-    r->validUntil = CertificateText::validUntil(certificate);
+    r->signer = CertificateNames::holder(certificate);
+    r->fiscalCode = CertificateNames::fiscalCode(certificate);
+    r->issuer = CertificateNames::issuer(certificate);
+    r->validFrom = CertificateNames::validFrom(certificate);
+    r->validUntil = CertificateNames::validUntil(certificate);
     r->signingTime = signingTimeOf(signer);
 
     std::unique_ptr<X509_STORE, StoreFree> store(TrustStore::make(trustFolders));

@@ -1,6 +1,6 @@
 #include "signing/TimeStamp.h"
 
-#include "signing/CertificateText.h"
+#include "signing/CertificateNames.h"
 
 #include <QUrl>
 
@@ -186,7 +186,7 @@ Check check(CMS_SignerInfo *signer, X509_STORE *store)
     ERR_clear_error();
     TstInfo info(PKCS7_to_TS_TST_INFO(token.get()));
     if (info)
-        c.time = CertificateText::toDateTime(TS_TST_INFO_get_time(info.get()));
+        c.time = CertificateNames::dateTime(TS_TST_INFO_get_time(info.get()));
     return c;
 }
 

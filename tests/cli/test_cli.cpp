@@ -29,6 +29,7 @@ QStringList withFolder(const TestFolder &folder, const QStringList &args)
 class TestCli : public QObject {
     Q_OBJECT
 private slots:
+    void pdfJournalAddsContinuationSheets();
     void appendThenDumpRoundTrips_data();
     void appendThenDumpRoundTrips();
     void dumpReadsForeignRecordsExactly();
@@ -599,6 +600,38 @@ void TestCli::journalFileInCapitals()
     QCOMPARE(QJsonDocument::fromJson(dump.out.toUtf8()).array().at(0).toObject().value("Numero").toString(), "7");
     QCOMPARE(cli(withFolder(folder, {"pdf", "journal", "Scuola", "1", folder.file("p.pdf")})).status, 0);
     QCOMPARE(cli(withFolder(folder, {"rtf", "Scuola", "1"})).status, 0);
+}
+
+// A page whose text overflows its box is written with its continuation sheet, alone and in the
+// whole journal; a page that fits takes one sheet.
+void TestCli::pdfJournalAddsContinuationSheets()
+{
+    TestFolder folder;
+    QCOMPARE(cli(withFolder(folder, {"create-journal", "Scuola"})).status, 0);
+    QStringList rows;
+    for (int row = 1; row <= 40; ++row)
+        rows.append(QStringLiteral("Riga %1").arg(row));
+    const QString pages = QStringLiteral("[{\"Numero\": \"7\", \"Data\": \"02/03/2026\", \"Annotazioni\": \"") +
+        rows.join(QStringLiteral("\\n")) + QStringLiteral("\"}, {\"Numero\": \"7\", \"Annotazioni\": \"Breve\"}]");
+    QCOMPARE(cli(withFolder(folder, {"append", "journal", "Scuola"}), pages.toUtf8()).status, 0);
+    const QString pdf = folder.file("p.pdf");
+    QCOMPARE(cli(withFolder(folder, {"pdf", "journal", "Scuola", "1", pdf})).status, 0);
+    QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), 2);
+    QCOMPARE(cli(withFolder(folder, {"pdf", "journal", "Scuola", "2", pdf})).status, 0);
+    QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), 1);
+    QCOMPARE(cli(withFolder(folder, {"pdf", "journal", "Scuola", "all", pdf})).status, 0);
+    QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), 3);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf,
+                QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString second = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(second.contains(QStringLiteral("Segue pagina n. 1 del 02/03/2026")), qPrintable(second));
+    QVERIFY(second.contains(QStringLiteral("Riga 40")));
+    QVERIFY(!second.contains(QStringLiteral("Riga 1\n")));
 }
 
 void TestCli::workerCommands_data()

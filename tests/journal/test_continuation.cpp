@@ -301,16 +301,15 @@ void TestContinuation::theCliWritesThePageWithItsContinuation()
 void TestContinuation::theNoticeNamesTheOverflowingTexts()
 {
     QCOMPARE(JournalPrint::continuationNotice(recordOf(page(words(QStringLiteral("parola"), 272)))),
-             QStringLiteral("Attenzione: il testo non entra nella pagina (annotazioni): la stampa proseguirà su un "
-                            "foglio di continuazione."));
+             QStringLiteral("Attenzione: la pagina si stamperà con un foglio di continuazione (annotazioni)."));
     const Record two = recordOf(page(QString(), lines(QStringLiteral("b"), 428), lines(QStringLiteral("c"), 428)));
     Report::Report report(JournalLayouts::journalPage());
     JournalPrint::fill(report, two, QString());
     const qsizetype sheets = ContinuationSheets::plan(report, kDate).size();
     QVERIFY(sheets > 10);
     QCOMPARE(JournalPrint::continuationNotice(two),
-             QStringLiteral("Attenzione: il testo non entra nella pagina (operai e mezzi, osservazioni): la stampa "
-                            "proseguirà su %1 fogli di continuazione.")
+             QStringLiteral("Attenzione: la pagina si stamperà con %1 fogli di continuazione (operai e mezzi, "
+                            "osservazioni).")
                  .arg(sheets));
 }
 

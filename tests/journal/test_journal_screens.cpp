@@ -825,8 +825,8 @@ void TestJournalScreens::saveTellsWhenThePageNeedsAContinuationSheet()
     for (int line = 1; line <= 40; ++line)
         rows.append(QStringLiteral("Riga %1").arg(line));
     m_editor->txtOperai->setPlainText(rows.join(u'\n'));
-    const QString notice = QStringLiteral("Attenzione: il testo non entra nella pagina (operai e mezzi): la stampa "
-                                          "proseguirà su un foglio di continuazione.");
+    const QString notice =
+        QStringLiteral("Attenzione: la pagina si stamperà con un foglio di continuazione (operai e mezzi).");
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kAppended);
     QCOMPARE(m_editor->panInfo->text(), notice);
@@ -940,6 +940,17 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
         QVERIFY(file.open());
         QVERIFY(file.write(2, page("1", "02/01/2024", QStringLiteral("Grandine")).encode()));
     }
+    // Page 1 signed digitally as it stands.
+    QVERIFY(SealRegister::append(SealRegister::pathFor(path), [&](const QList<SealEntry> &) {
+        SealEntry e;
+        e.event = QLatin1String(SealRegister::kSignatureEvent);
+        e.position = 1;
+        e.date = QStringLiteral("01/01/2024");
+        e.recordSha256 = Seals::recordSha256(page("1", "01/01/2024", QStringLiteral("Sole")).encode());
+        e.details = QStringList{"Mario Rossi", "RSSMRA80A01H501U", "Sigilli - Pag. 1 del 01-01-2024.pdf",
+                                QString(64, QLatin1Char('0'))};
+        return QList<SealEntry>{e};
+    }));
     AreaScreen::switchTo(m_chooser, m_start);
     click(m_chooser->btnVerifica);
     QCOMPARE(
@@ -957,8 +968,8 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
     click(m_chooser->btnVerifica);
     QCOMPARE(lines,
              QStringList(
-                 {"Pag. 1       Data: 01/01/2024  Stato: intatta", "Pag. 2       Data: 02/01/2024  Stato: alterata"}));
-    QCOMPARE(status, QStringList{"Pagine sigillate: 2 - registro integro"});
+                 {"Pag. 1       Data: 01/01/2024  Stato: firmata", "Pag. 2       Data: 02/01/2024  Stato: alterata"}));
+    QCOMPARE(status, QStringList{"Pagine sigillate: 2 (firmate digitalmente: 1) - registro integro"});
     QVERIFY(m_chooser->isVisible());
 }
 

@@ -12,6 +12,7 @@
 #include "journal/TitlePage.h"
 #include "journal/ui/AnteprimaGiornale.h"
 #include "journal/ui/ApriGiornale.h"
+#include "journal/ui/CantilogPdf.h"
 #include "journal/ui/CreaRTF.h"
 #include "journal/ui/Frontespizio.h"
 #include "journal/ui/Giornale.h"
@@ -28,6 +29,7 @@
 #include "foundation/ui/PictureButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,9 @@ private slots:
     void wholeJournalToPdf();
     void wholeJournalNeverReplacesSilently_data();
     void wholeJournalNeverReplacesSilently();
+    void wholeJournalOfAPeriod_data();
+    void wholeJournalOfAPeriod();
+    void wholeJournalPeriodCancelledWritesNothing();
     void wholeJournalEmpty();
 
     void rtfExportAndOpen_data();
@@ -435,6 +440,26 @@ void TestReportScreens::screensAsDesigned()
             QVERIFY2(QRect(QPoint(), client).contains(w->geometry()), qPrintable(w->objectName()));
 }
 
+namespace {
+
+// Answers the whole-journal PDF's screen: the period (empty: no bound) and the photo annexes.
+ScriptedDialogs::Driver choosePeriod(const QString &from = QString(), const QString &to = QString(), bool photos = true)
+{
+    return [=](QDialog *dialog) {
+        auto *screen = qobject_cast<TfrmCantilogPdf *>(dialog);
+        QVERIFY(screen);
+        QCOMPARE(screen->windowTitle(), QString::fromUtf8(TfrmCantilogPdf::kCaption));
+        QVERIFY(screen->txtDal->isReadOnly() && screen->txtAl->isReadOnly());
+        QVERIFY(screen->chkFoto->isChecked());
+        screen->txtDal->setText(from);
+        screen->txtAl->setText(to);
+        screen->chkFoto->setChecked(photos);
+        QTest::mouseClick(screen->btnCrea, Qt::LeftButton);
+    };
+}
+
+} // namespace
+
 void TestReportScreens::wholeJournalToPdf()
 {
     const QString archive = m_folder->file(QStringLiteral("Cantiere Nord.cnt"));
@@ -447,6 +472,7 @@ void TestReportScreens::wholeJournalToPdf()
     m_editor->lblFile->setText(archive);
     m_editor->lblNome->setText(QStringLiteral("Cantiere Nord"));
     const QString pdf = m_folder->file(QStringLiteral("Cantiere Nord.pdf"));
+    m_dialogs->modalDrivers.enqueue(choosePeriod());
     m_dialogs->saveFileNames.enqueue(pdf);
     m_dialogs->confirmations.enqueue(true);
     TfrmStampaGiornale screen(m_editor);
@@ -493,6 +519,7 @@ void TestReportScreens::wholeJournalNeverReplacesSilently()
     m_editor->lblFile->setText(archive);
     m_editor->lblNome->setText(QStringLiteral("Guida"));
     const QString target = chosen.isEmpty() ? QString() : m_folder->file(chosen);
+    m_dialogs->modalDrivers.enqueue(choosePeriod());
     m_dialogs->saveFileNames.enqueue(target);
     m_dialogs->confirmations.enqueue(replace);
     m_dialogs->confirmations.enqueue(false); // do not open the document
@@ -513,6 +540,84 @@ void TestReportScreens::wholeJournalNeverReplacesSilently()
     if (!written || target != m_folder->file(QStringLiteral("Guida.pdf")))
         QCOMPARE(m_folder->read(QStringLiteral("Guida.pdf")), guide);
     QCOMPARE(QDir(m_folder->path()).entryList({"*.pdf"}).size(), chosen == QLatin1String("Cantiere Guida.pdf") ? 2 : 1);
+}
+
+void TestReportScreens::wholeJournalOfAPeriod_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("pages"); // -1: the warning, nothing written
+    QTest::newRow("period") << "02/03/2026"
+                            << "31/03/2026" << 2;
+    QTest::newRow("from only") << "10/03/2026"
+                               << "" << 1;
+    QTest::newRow("nothing in it") << "01/01/2027"
+                                   << "" << -1;
+}
+
+void TestReportScreens::wholeJournalOfAPeriod()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, pages);
+    const QString archive = m_folder->file(QStringLiteral("Cantiere Sud.cnt"));
+    {
+        ArchiveFile file(archive, Layouts::journal().recordSize());
+        QVERIFY(file.open());
+        for (const char *date : {"01/03/2026", "05/03/2026", "10/03/2026"}) {
+            Record r(Layouts::journal());
+            r.setValue(Layouts::journal().indexOf(u"Data"), QString::fromLatin1(date));
+            QVERIFY(file.append(r.encode()) > 0);
+        }
+    }
+    m_editor->lblFile->setText(archive);
+    m_editor->lblNome->setText(QStringLiteral("Cantiere Sud"));
+    const QString pdf = m_folder->file(QStringLiteral("Cantiere Sud.pdf"));
+    m_dialogs->modalDrivers.enqueue(choosePeriod(from, to, false));
+    m_dialogs->saveFileNames.enqueue(pdf);
+    m_dialogs->confirmations.enqueue(false);
+    TfrmStampaGiornale screen(m_editor);
+    screen.show();
+    click(screen.btnTuttoPdf);
+    if (pages < 0) {
+        QCOMPARE(m_dialogs->lastMessage(),
+                 QStringLiteral("Attenzione: il Cantilog non contiene nessuna pagina con la data compresa nel periodo "
+                                "indicato."));
+        QVERIFY(m_dialogs->texts(QStringLiteral("save")).isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), pages);
+    QVERIFY(m_dialogs->lastMessage().startsWith(QLatin1String("Il file PDF con le pagine del Cantilog del periodo")));
+}
+
+void TestReportScreens::wholeJournalPeriodCancelledWritesNothing()
+{
+    const QString archive = m_folder->file(QStringLiteral("Cantiere Est.cnt"));
+    {
+        ArchiveFile file(archive, Layouts::journal().recordSize());
+        QVERIFY(file.open());
+        QVERIFY(file.append(Record(Layouts::journal()).encode()) > 0);
+    }
+    m_editor->lblFile->setText(archive);
+    m_editor->lblNome->setText(QStringLiteral("Cantiere Est"));
+    m_dialogs->modalDrivers.enqueue([](QDialog *dialog) {
+        auto *screen = qobject_cast<TfrmCantilogPdf *>(dialog);
+        QVERIFY(screen);
+        // A period that ends before it starts is refused and the screen stays.
+        screen->txtDal->setText(QStringLiteral("10/03/2026"));
+        screen->txtAl->setText(QStringLiteral("01/03/2026"));
+        QTest::mouseClick(screen->btnCrea, Qt::LeftButton);
+        QVERIFY(screen->isVisible());
+        QTest::mouseClick(screen->btnAnnulla, Qt::LeftButton);
+    });
+    TfrmStampaGiornale screen(m_editor);
+    screen.show();
+    click(screen.btnTuttoPdf);
+    QCOMPARE(m_dialogs->messages(), QStringList{"Attenzione: la data iniziale del periodo viene dopo la data finale."});
+    QVERIFY(m_dialogs->texts(QStringLiteral("save")).isEmpty());
+    QVERIFY(!QFile::exists(SealRegister::pathFor(archive)));
+    QVERIFY(screen.isVisible());
 }
 
 void TestReportScreens::wholeJournalEmpty()

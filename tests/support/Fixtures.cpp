@@ -3,6 +3,7 @@
 #include "archive/ArchiveFile.h"
 #include "archive/Record.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -46,6 +47,34 @@ int countPdfPages(const QByteArray &pdf)
 {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
     return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace Fixtures
+
+namespace Fixtures {
+
+QByteArray pictureFile(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray jpegWithOrientation(const QImage &image, int orientation)
+{
+    const QByteArray jpeg = pictureFile(image, "jpeg");
+    // APP1 "Exif": a big-endian TIFF header and one IFD entry, Orientation (0x0112), SHORT.
+    QByteArray exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(2, '\0') + QByteArray(4, '\0');
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((exif.size() + 2) >> 8);
+    segment += char((exif.size() + 2) & 0xFF);
+    segment += exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
 } // namespace Fixtures

@@ -3,6 +3,7 @@
 #include "archive/RecordLayout.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -21,6 +22,12 @@ bool writeArchive(const QString &path, const RecordLayout &layout, const QList<F
 const RecordLayout *layoutNamed(const QString &archiveName);
 
 QByteArray readFile(const QString &path);
+
+// A JPEG file of `image` whose EXIF orientation tag (1..8) says how to turn it upright, as a
+// camera held sideways writes it.
+QByteArray jpegWithOrientation(const QImage &image, int orientation);
+// A picture file of `image` in `format` ("png", "jpeg").
+QByteArray pictureFile(const QImage &image, const char *format);
 int countPdfPages(const QByteArray &pdf);
 
 } // namespace Fixtures

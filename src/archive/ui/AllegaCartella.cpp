@@ -9,7 +9,9 @@
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 TfrmAllegaCartella *frmAllegaCartella = nullptr;
@@ -23,6 +25,8 @@ const QStringList kTabOrder = {"txtFile01",    "btnSfoglia01", "btnApri01",  "tx
 // On this platform "*.*" would hide the files whose names have no extension.
 const QString kAllFiles = QStringLiteral("Tutti i file (*)");
 const QString kDialogTitle = QStringLiteral("Selezionare il file da allegare:");
+// The small picture beside a slot whose file is a picture.
+constexpr QSize kPreview(72, 108);
 
 QByteArray numbered(const char *prefix, int n)
 {
@@ -47,6 +51,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : SecondaryScreen(owner, 
     PictureButton **erasers[] = {&imgCancella01, &imgCancella02, &imgCancella03};
     QPushButton **browses[] = {&btnSfoglia01, &btnSfoglia02, &btnSfoglia03};
     QPushButton **opens[] = {&btnApri01, &btnApri02, &btnApri03};
+    QLabel **previews[] = {&imgAnteprima01, &imgAnteprima02, &imgAnteprima03};
     const char *const ordinals[] = {"1°", "2°", "3°"};
 
     for (int i = 0; i < 3; ++i) {
@@ -56,29 +61,32 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : SecondaryScreen(owner, 
                                           QStringLiteral("Nome %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
                                           QRect(14, top, 400, 20), 10, true);
         QLineEdit *file =
-            Widgets::lineEdit(c, numbered("txtFile", slot).constData(), QRect(14, top + 22, 370, 28), 0, 10, true);
+            Widgets::lineEdit(c, numbered("txtFile", slot).constData(), QRect(14, top + 22, 290, 28), 0, 10, true);
         file->setReadOnly(true);
         QPalette grey = file->palette();
         grey.setColor(QPalette::Text, QColor(0x60, 0x60, 0x60));
         file->setPalette(grey);
         *files[i] = file;
         *erasers[i] = Widgets::picture(c, numbered("imgCancella", slot).constData(), QStringLiteral("cancella"),
-                                       QString(), QRect(390, top + 20, 32, 32));
+                                       QString(), QRect(310, top + 20, 32, 32));
         *browses[i] = Widgets::button(c, numbered("btnSfoglia", slot).constData(), QStringLiteral("Sfoglia..."),
-                                      QRect(430, top + 22, 94, 28));
+                                      QRect(350, top + 22, 94, 28));
         *opens[i] = Widgets::button(c, numbered("btnApri", slot).constData(), QStringLiteral("Apri"),
-                                    QRect(530, top + 22, 90, 28));
+                                    QRect(450, top + 22, 90, 28));
         (*opens[i])->setEnabled(false);
         *captions[2 * i + 1] =
             Widgets::label(c, numbered("lblCampo", 2 * i + 2).constData(),
                            QStringLiteral("Descrizione %1 file allegato:").arg(QString::fromUtf8(ordinals[i])),
                            QRect(14, top + 58, 400, 20), 10, true);
         *descs[i] =
-            Widgets::lineEdit(c, numbered("txtDesc", slot).constData(), QRect(14, top + 80, 606, 30), 0, 12, true);
+            Widgets::lineEdit(c, numbered("txtDesc", slot).constData(), QRect(14, top + 80, 526, 30), 0, 12, true);
+        *previews[i] = Widgets::label(c, numbered("imgAnteprima", slot).constData(), QString(),
+                                      QRect(548, top, kPreview.width(), kPreview.height()), 8, true);
+        (*previews[i])->setAlignment(Qt::AlignCenter);
+        (*previews[i])->setWordWrap(true);
 
         QPushButton *open = *opens[i];
-        connect(file, &QLineEdit::textChanged, open,
-                [open](const QString &name) { open->setEnabled(Attachments::canOpen(name)); });
+        connect(file, &QLineEdit::textChanged, this, [this, slot] { showSlot(slot); });
         connect(*erasers[i], &QToolButton::clicked, this, [this, slot] { imgCancellaClick(slot); });
         connect(*browses[i], &QPushButton::clicked, this, [this, slot] { btnSfogliaClick(slot); });
         connect(open, &QPushButton::clicked, this, [this, slot] { btnApriClick(slot); });
@@ -101,6 +109,31 @@ QLineEdit *TfrmAllegaCartella::descField(int slot) const
 {
     QLineEdit *const descs[] = {txtDesc01, txtDesc02, txtDesc03};
     return descs[slot - 1];
+}
+
+void TfrmAllegaCartella::showSlot(int slot)
+{
+    QPushButton *const opens[] = {btnApri01, btnApri02, btnApri03};
+    QLabel *const previews[] = {imgAnteprima01, imgAnteprima02, imgAnteprima03};
+    QLineEdit *file = fileField(slot);
+    const QString name = FieldAccess::text(file);
+    opens[slot - 1]->setEnabled(Attachments::canOpen(name));
+    const bool notValid = !Text::trimBlanks(name).isEmpty() && !Attachments::isPlainName(name);
+    QPalette palette = file->palette();
+    palette.setColor(QPalette::Text, notValid ? QColor(0xC0, 0, 0) : QColor(0x60, 0x60, 0x60));
+    file->setPalette(palette);
+    file->setToolTip(notValid ? Attachments::notValidText() : QString());
+    QLabel *preview = previews[slot - 1];
+    preview->setStyleSheet(notValid ? QStringLiteral("color: #C00000;") : QString());
+    if (notValid) {
+        preview->setText(Attachments::notValidText());
+        return;
+    }
+    const QImage picture = Attachments::thumbnail(name, kPreview);
+    if (picture.isNull())
+        preview->clear();
+    else
+        preview->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TfrmAllegaCartella::setTarget(AttachmentSlots *target)
@@ -128,11 +161,14 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
         return;
     }
     fileField(slot)->setText(r.name);
+    showSlot(slot); // the file may be new under the same name
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot)
 {
-    TMisc::Open(Attachments::openTarget(FieldAccess::text(fileField(slot))));
+    const QString name = FieldAccess::text(fileField(slot));
+    if (Attachments::canOpen(name))
+        TMisc::Open(Attachments::openTarget(name));
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot) { fileField(slot)->clear(); }

@@ -29,6 +29,8 @@ public:
     PictureButton *imgCancella01 = nullptr, *imgCancella02 = nullptr, *imgCancella03 = nullptr;
     QPushButton *btnSfoglia01 = nullptr, *btnSfoglia02 = nullptr, *btnSfoglia03 = nullptr;
     QPushButton *btnApri01 = nullptr, *btnApri02 = nullptr, *btnApri03 = nullptr;
+    // Beside each slot: a small picture of its file, or the warning that its name is not valid.
+    QLabel *imgAnteprima01 = nullptr, *imgAnteprima02 = nullptr, *imgAnteprima03 = nullptr;
     QPushButton *btnApplica = nullptr;
     QPushButton *btnAnnulla = nullptr;
 
@@ -42,6 +44,7 @@ public:
 private:
     QLineEdit *fileField(int slot) const;
     QLineEdit *descField(int slot) const;
+    void showSlot(int slot);
     AttachmentSlots *m_target = nullptr;
 };
 

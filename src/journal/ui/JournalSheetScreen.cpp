@@ -44,8 +44,15 @@ JournalPageScreen::JournalPageScreen(QWidget *owner, const char *caption, const 
           }),
       repScheda(report())
 {
-    // The page, then its continuation sheets.
-    card().setLayOut(&JournalPrint::sheets);
+    // The page, then its continuation sheets, then its photo annex.
+    card().setLayOut([this](Report::Report &card, const QString &printDate) {
+        Report::PreparedReport out = JournalPrint::sheets(card, printDate);
+        Record page(Layouts::journal());
+        QString position;
+        if (TfrmGiornale *e = JournalSheets::editor(this); e && JournalSheets::editorPage(this, &page, &position))
+            out.pages.append(JournalPrint::sheetsAfter(page, position, e->lblNome->text()).pages);
+        return out;
+    });
 }
 
 bool JournalPageScreen::atPrinting(Report::Report &report)
@@ -56,7 +63,7 @@ bool JournalPageScreen::atPrinting(Report::Report &report)
     if (!e || !JournalSheets::editorPage(this, &page, &position))
         return true;
     // The page prints all the same, saying that it is not sealed.
-    if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position))
+    if (!JournalPrint::sealForPrint(report, e->lblFile->text(), page, position, JournalPrint::pictures(page)))
         Modal::warning(this, Seals::unsealedMessage());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "foundation/ui/ShellOpen.h"
 #include "foundation/ui/Widgets.h"
 #include "journal/JournalPrint.h"
+#include "journal/ui/CantilogPdf.h"
 #include "journal/ui/FirmaPagina.h"
 #include "journal/ui/Giornale.h"
 #include "signing/ui/ImpostazioniFirma.h"
@@ -20,10 +21,14 @@ TfrmStampaGiornale *frmStampaGiornale = nullptr;
 
 namespace {
 
-QString pdfDone()
+QString pdfDone(const JournalPrint::Selection &selection)
 {
-    return QStringLiteral("Il file PDF con tutte le pagine del Cantilog è stato creato con successo.\r\n\r\n"
-                          "Si vuole aprire il documento?");
+    const bool period = selection.from.isValid() || selection.to.isValid();
+    return (period
+                ? QStringLiteral("Il file PDF con le pagine del Cantilog del periodo indicato è stato creato con "
+                                 "successo.\r\n\r\n")
+                : QStringLiteral("Il file PDF con tutte le pagine del Cantilog è stato creato con successo.\r\n\r\n")) +
+        QStringLiteral("Si vuole aprire il documento?");
 }
 
 QString replaceQuestion(const QString &path)
@@ -44,6 +49,7 @@ bool showFailure(QWidget *parent, JournalPrint::Result r)
         Modal::warning(parent, JournalPrint::message(r));
         return false;
     case JournalPrint::Result::Empty:
+    case JournalPrint::Result::EmptyPeriod:
     case JournalPrint::Result::NoPage:
         Modal::warning(parent, JournalPrint::message(r));
         break;
@@ -74,7 +80,8 @@ TfrmStampaGiornale::TfrmStampaGiornale(QWidget *owner)
         printer->setGeometry(16, 104, 64, 64);
     btnTuttoPdf =
         Widgets::button(c, "btnTuttoPdf", QStringLiteral("Tutto il Cantilog in PDF"), QRect(92, 104, 254, 28), 9);
-    btnTuttoPdf->setToolTip(QStringLiteral("Crea un file PDF con tutte le pagine del Cantilog, una per foglio."));
+    btnTuttoPdf->setToolTip(QStringLiteral("Crea un file PDF con le pagine del Cantilog, tutte o quelle di un periodo, "
+                                           "con i loro allegati fotografici."));
     btnFirma = Widgets::button(c, "btnFirma", QStringLiteral("Firma digitale"), QRect(92, 138, 254, 28), 9);
     btnFirma->setToolTip(QStringLiteral("Firma la pagina salvata con la smart card (CNS, CIE o dispositivo USB) e "
                                         "conserva il file firmato nei documenti allegati."));
@@ -94,7 +101,7 @@ void TfrmStampaGiornale::btnFirmaClick() { FirmaPagina::sign(this); }
 void TfrmStampaGiornale::btnImportaFirmataClick() { FirmaPagina::importSigned(this); }
 void TfrmStampaGiornale::btnImpostazioniFirmaClick() { TfrmImpostazioniFirma::open(this); }
 
-// The whole journal, every page in archive order, to a PDF file the user chooses: "<journal
+// The whole journal, or the pages of a period, in archive order, to a PDF file the user chooses: "<journal
 // name>.pdf" in the program folder is proposed, and an existing file is replaced only when the
 // user confirms (the folder holds the program's own documents too).
 void TfrmStampaGiornale::btnTuttoPdfClick()
@@ -104,6 +111,9 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
         return;
     const QString archive = e->lblFile->text();
     if (showFailure(this, JournalPrint::checkPages(archive)))
+        return;
+    JournalPrint::Selection selection;
+    if (!TfrmCantilogPdf::ask(this, &selection) || showFailure(this, JournalPrint::checkPages(archive, selection)))
         return;
     const QString proposed = ProgramFolder::file(e->lblNome->text() + QStringLiteral(".pdf"));
     const QString pdf = Dialogs::instance().saveFileName(this, QStringLiteral("Salva il Cantilog in PDF"), proposed,
@@ -115,16 +125,19 @@ void TfrmStampaGiornale::btnTuttoPdfClick()
     progress.setWindowTitle(QString::fromUtf8(kCaption));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const JournalPrint::Result r = JournalPrint::writeJournalPdf(archive, pdf, [&](qint64 done, qint64 total) {
-        progress.setMaximum(int(total));
-        progress.setValue(int(done));
-        QApplication::processEvents();
-        return !progress.wasCanceled();
-    });
+    const JournalPrint::Result r = JournalPrint::writeJournalPdf(
+        archive, pdf,
+        [&](qint64 done, qint64 total) {
+            progress.setMaximum(int(total));
+            progress.setValue(int(done));
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        selection);
     progress.reset();
     if (showFailure(this, r) || (r != JournalPrint::Result::Done && r != JournalPrint::Result::Unsealed))
         return;
-    if (Modal::confirm(this, pdfDone()))
+    if (Modal::confirm(this, pdfDone(selection)))
         TMisc::Open(QLatin1Char('"') + pdf + QLatin1Char('"'));
     accept();
 }

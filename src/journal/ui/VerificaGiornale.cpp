@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <memory>
 
 TfrmVerificaGiornale::TfrmVerificaGiornale(QWidget *owner, const QString &archivePath, const QString &journalName)
@@ -31,8 +32,14 @@ void TfrmVerificaGiornale::FormShow()
         lines.append({Seals::listLine(p), p.position});
     panVerifica->setLines(lines);
     panVerifica->resetFind();
-    panVerifica->lblRigo03->setText(
-        QStringLiteral("Pagine sigillate: %1 - %2").arg(QString::number(v.pages.size()), m_registerText));
+    const auto isSigned = [](const Seals::PageCheck &p) {
+        return p.state == Seals::PageState::Signed || p.state == Seals::PageState::SignedChanged;
+    };
+    const qsizetype signedPages = std::count_if(v.pages.begin(), v.pages.end(), isSigned);
+    QString count = QString::number(v.pages.size());
+    if (signedPages > 0)
+        count += QStringLiteral(" (firmate digitalmente: %1)").arg(signedPages);
+    panVerifica->lblRigo03->setText(QStringLiteral("Pagine sigillate: %1 - %2").arg(count, m_registerText));
     panVerifica->txtTrova->setFocus(Qt::OtherFocusReason);
 }
 
