@@ -184,6 +184,14 @@ void paginate(QTextDocument &doc)
         relayout(doc);
         block = target.next();
     }
+    // The closing line does not stand alone on the last page: the paragraph before it goes along.
+    const QTextBlock last = doc.lastBlock();
+    const QTextBlock before = last.previous();
+    if (before.isValid() && last.layout()->lineCount() > 0 && before.layout()->lineCount() > 0 &&
+        !breaksBefore(before) && pages.firstPage(last, 0) != pages.lastPage(before, before.layout()->lineCount() - 1)) {
+        breakBefore(before);
+        relayout(doc);
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Takes the pictures of the user guide: starts the program's screens on a program folder (the
 // sample one), walks through them as a user would (login, start screen, journal chooser, its
-// verification, title
-// page, page editor, page search with the word typed and its results, equipment editor, revision summary, worker editor) and saves
-// each screen as it is drawn on the display, as a PNG file.
+// verification, title page, page editor, print screen, signature settings, certificate choice and
+// PIN of a signature, page search with the word typed and its results, equipment editor, revision
+// summary, worker editor) and saves each screen as it is drawn on the display, as a PNG file.
 //
-//     guide-pictures --folder DIR --out PICTURES_DIR
+//     guide-pictures --folder DIR --out PICTURES_DIR --signing-config DIR
 #include "archive/ui/BrowseEdit.h"
 #include "archive/ui/SearchScreen.h"
 #include "equipment/ui/Attrezzature.h"
@@ -15,22 +15,28 @@
 #include "journal/ui/ApriGiornale.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/MenuGiornale.h"
+#include "journal/ui/StampaGiornale.h"
 #include "shell/ui/Avvio.h"
 #include "shell/ui/Password.h"
 #include "shell/ui/Screens.h"
 #include "shell/ui/Startup.h"
+#include "signing/ui/InserimentoPin.h"
+#include "signing/ui/SceltaCertificato.h"
 #include "workers/ui/Istruttori.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QQueue>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -65,7 +71,9 @@ class PictureDialogs final : public Dialogs {
 public:
     struct Step {
         QString name;
-        std::function<void(QDialog *)> prepare;
+        std::function<void(QDialog *)> prepare = {};
+        // Closes the screen once saved (Cancel when not given).
+        std::function<void(QDialog *)> finish = {};
     };
     QQueue<Step> steps;
 
@@ -96,7 +104,10 @@ public:
             if (step.prepare)
                 step.prepare(screen);
             save(screen, step.name);
-            screen->reject();
+            if (step.finish)
+                step.finish(screen);
+            else
+                screen->reject();
         });
         return screen->exec();
     }
@@ -111,7 +122,7 @@ T *find(QWidget *parent, const char *name)
     return child;
 }
 
-void walk(const QString &journal)
+void walk(const QString &journal, const QString &signingConfig)
 {
     PictureDialogs dialogs;
     Dialogs::install(&dialogs);
@@ -138,6 +149,31 @@ void walk(const QString &journal)
     frmApriGiornale->btnFrontespizio->click();
     frmApriGiornale->btnApri->click();
     save(frmGiornale, QStringLiteral("pagina-cantilog"));
+
+    // The print screen with its signing buttons; the signature settings as a new user finds them;
+    // signing with the card: its certificate chosen, the PIN typed, then cancelled.
+    dialogs.steps.enqueue({QStringLiteral("stampa-pagina"), [signingConfig](QDialog *screen) {
+                               auto *print = static_cast<TfrmStampaGiornale *>(screen);
+                               print->btnImpostazioniFirma->click();
+                               qputenv("XDG_CONFIG_HOME", QFile::encodeName(signingConfig));
+                               print->btnFirma->click();
+                           }});
+    dialogs.steps.enqueue({QStringLiteral("impostazioni-firma"), nullptr});
+    dialogs.steps.enqueue({QStringLiteral("scelta-certificato"),
+                           [](QDialog *screen) {
+                               auto *choice = static_cast<TfrmSceltaCertificato *>(screen);
+                               if (choice->lstCertificati->topLevelItemCount() == 0)
+                                   fail(QStringLiteral("the picture card holds no certificate"));
+                               else
+                                   choice->lstCertificati->setCurrentItem(choice->lstCertificati->topLevelItem(0));
+                           },
+                           [](QDialog *screen) { static_cast<TfrmSceltaCertificato *>(screen)->btnAvanti->click(); }});
+    dialogs.steps.enqueue({QStringLiteral("pin-firma"), [](QDialog *screen) {
+                               auto *pin = static_cast<TfrmInserimentoPin *>(screen);
+                               pin->txtPin->setFocus();
+                               QTest::keyClicks(pin->txtPin, QStringLiteral("123456"));
+                           }});
+    frmGiornale->cmdStampa->click();
 
     // A search of the pages by a word of their annotations: the word typed, then the results.
     dialogs.steps.enqueue({QStringLiteral("ricerca-pagine"), [](QDialog *screen) {
@@ -185,16 +221,23 @@ int main(int argc, char **argv)
                                  QStringLiteral("DIR"));
     const QCommandLineOption journal(QStringLiteral("journal"), QStringLiteral("Nome del Cantilog da aprire."),
                                      QStringLiteral("NOME"), QStringLiteral("Scuola Manzoni"));
-    parser.addOptions({folder, out, journal});
+    const QCommandLineOption signing(QStringLiteral("signing-config"),
+                                     QStringLiteral("Configurazione dell'utente che nomina il modulo della smart "
+                                                    "card di prova (XDG_CONFIG_HOME)."),
+                                     QStringLiteral("DIR"));
+    parser.addOptions({folder, out, journal, signing});
     parser.process(app);
-    if (!parser.isSet(folder) || !parser.isSet(out)) {
-        std::fprintf(stderr, "uso: guide-pictures --folder DIR --out DIR [--journal NOME]\n");
+    if (!parser.isSet(folder) || !parser.isSet(out) || !parser.isSet(signing)) {
+        std::fprintf(stderr, "uso: guide-pictures --folder DIR --out DIR --signing-config DIR [--journal NOME]\n");
         return 2;
     }
     ProgramFolder::set(parser.value(folder));
     Formats::apply();
     g_out = parser.value(out);
     QDir().mkpath(g_out);
-    walk(parser.value(journal));
+    // The signature settings start as a new user's: no settings file yet.
+    QTemporaryDir newUser;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(newUser.path()));
+    walk(parser.value(journal), parser.value(signing));
     return g_failed ? 1 : 0;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD:-build}"
 missing=()
-for p in xvfb xauth poppler-utils; do
+for p in xvfb xauth poppler-utils softhsm2 opensc openssl; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -19,10 +19,55 @@ cmake --build "$build" --target guide-pictures cantilog-cli
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 CLI="$build/cantilog-cli" bash scripts/make_sample.sh "$folder/esempio"
+# Pages 3 and 4 signed digitally (a PDF and a ".p7m" envelope) with a throwaway smart card: a
+# SoftHSM2 token holding the key of "BERTOLINI PAOLO" certified by a test authority.
+token="$folder/token"
+mkdir -p "$token/tokens"
+printf 'directories.tokendir = %s\nobjectstore.backend = file\nlog.level = ERROR\n' "$token/tokens" >"$token/softhsm2.conf"
+export SOFTHSM2_CONF="$token/softhsm2.conf"
+module=/usr/lib/softhsm/libsofthsm2.so
+softhsm2-util --init-token --free --label CNS --so-pin 12345678 --pin 123456 >/dev/null
+echo 123456 >"$token/pin"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$token/ca.key" -out "$token/ca.pem" -days 30 \
+  -subj "/C=IT/O=Autorita di prova/CN=Autorita di prova" 2>/dev/null
+openssl req -newkey rsa:2048 -nodes -keyout "$token/signer.key" -out "$token/signer.csr" \
+  -subj "/C=IT/SN=BERTOLINI/GN=PAOLO/serialNumber=TINIT-BRTPLA70E14H223D/CN=BERTOLINI PAOLO" 2>/dev/null
+echo "keyUsage=critical,nonRepudiation" >"$token/signer.ext"
+openssl x509 -req -in "$token/signer.csr" -CA "$token/ca.pem" -CAkey "$token/ca.key" -CAcreateserial \
+  -days 30 -extfile "$token/signer.ext" -out "$token/signer.pem" 2>/dev/null
+openssl pkcs8 -topk8 -nocrypt -in "$token/signer.key" -out "$token/signer.p8"
+softhsm2-util --import "$token/signer.p8" --token CNS --label firma --id 01 --pin 123456 >/dev/null
+openssl x509 -in "$token/signer.pem" -outform DER -out "$token/signer.der"
+pkcs11-tool --module "$module" --token-label CNS -l --pin 123456 --write-object "$token/signer.der" --type cert \
+  --id 01 --label firma >/dev/null
+for page in 3 4; do
+  out="$folder/firmata-$page.pdf"; [ "$page" = 3 ] || out="$out.p7m"
+  "$build/cantilog-cli" --folder "$folder/esempio" sign "Scuola Manzoni" "$page" "$out" --module "$module" \
+    --pin-file "$token/pin" >/dev/null
+done
+# The settings of a user whose card is that token.
+mkdir -p "$folder/config/Cantilog"
+printf '[Firma digitale]\r\nModuloPKCS11=%s\r\n' "$module" >"$folder/config/Cantilog/FirmaDigitale.ini"
 mkdir -p docs/pictures
 # A display of the size the area screens are drawn for.
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures \
+  --signing-config "$folder/config"
 # The foot of a printed page: the signatures and the fingerprint under them.
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" 3 "$folder/pagina.pdf" >/dev/null
 pdftoppm -png -r 150 -f 1 -l 1 -x 60 -y 1600 -W 1120 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
+# A page whose annotations overflow their box, and the continuation sheet printed after it (on a
+# copy of the sample folder).
+cp -a "$folder/esempio" "$folder/lunga"
+"$build/cantilog-cli" --folder "$folder/lunga" dump journal "Scuola Manzoni" | python3 -c '
+import json, sys
+page = json.load(sys.stdin)[4]
+del page["position"]
+page["Annotazioni"] = " ".join([page["Annotazioni"]] + [
+    "Getto del magrone di sottofondazione nel settore %d, con verifica delle quote di imposta e pulizia "
+    "del fondo scavo; posa dei distanziatori e controllo delle armature prima del getto." % n
+    for n in range(1, 31)])
+print(json.dumps(page))' | "$build/cantilog-cli" --folder "$folder/lunga" update journal "Scuola Manzoni" 5 --yes >/dev/null
+"$build/cantilog-cli" --folder "$folder/lunga" pdf journal "Scuola Manzoni" 5 "$folder/lunga.pdf" >/dev/null
+pdftoppm -png -r 45 -f 1 -l 1 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-pagina
+pdftoppm -png -r 45 -f 2 -l 2 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-continuazione
 ls -l docs/pictures

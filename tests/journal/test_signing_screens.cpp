@@ -1,7 +1,9 @@
 // The screens of the digital signature: the certificate choice, the PIN, the signature settings,
 // and the signature of a page from the print screen with a SoftHSM2 token, driven as the user
 // drives them.
+#include "archive/Record.h"
 #include "archive/RecordLayout.h"
+#include "archive/ui/BrowseEdit.h"
 #include "foundation/ProgramFolder.h"
 #include "journal/SealRegister.h"
 #include "journal/ui/Giornale.h"
@@ -117,6 +119,7 @@ private slots:
     void signingStopsWhereTheUserCancels_data();
     void signingStopsWhereTheUserCancels();
     void signingAPageNotSavedAsksToSaveIt();
+    void signingAPageChangedOnTheScreenAsksToSaveIt();
     void signingWithoutTheModuleSaysWhereToSetIt();
     void importBringsInASignedPageAndRefusesOthers();
     void printScreenOpensTheSettings();
@@ -385,6 +388,9 @@ void TestSigningScreens::prepareJournal(SignatureSettings::Format format)
                                    {page("02/03/2026", "Scavi"), page("03/03/2026", "Getto della platea")}));
     m_editor->lblFile->setText(m_archive);
     m_editor->lblNome->setText(QStringLiteral("Cantiere Nord"));
+    const std::optional<Record> shown = Record::read(m_archive, Layouts::journal(), 2);
+    QVERIFY(shown);
+    m_editor->browse->show(*shown);
     m_editor->lblPosizione->setText(QStringLiteral("2"));
     SignatureSettings settings;
     settings.module = SoftHsmToken::modulePath();
@@ -498,6 +504,21 @@ void TestSigningScreens::signingAPageNotSavedAsksToSaveIt()
     click(screen.btnFirma);
     QCOMPARE(m_dialogs->messages(),
              QStringList{QStringLiteral("La pagina non è ancora salvata: salvarla prima di firmarla.")});
+    QVERIFY(m_dialogs->texts(QStringLiteral("modal")).isEmpty());
+}
+
+// The signature covers the page as stored: a page changed on the screen and not saved is not
+// signed, whatever the user believes.
+void TestSigningScreens::signingAPageChangedOnTheScreenAsksToSaveIt()
+{
+    prepareJournal();
+    m_editor->txtMeteo->setText(QStringLiteral("Pioggia"));
+    TfrmStampaGiornale screen(m_editor);
+    screen.show();
+    click(screen.btnFirma);
+    QCOMPARE(m_dialogs->messages(),
+             QStringList{QStringLiteral("La pagina mostrata ha modifiche non salvate: salvarla "
+                                        "prima di firmarla (si firma la pagina come è salvata).")});
     QVERIFY(m_dialogs->texts(QStringLiteral("modal")).isEmpty());
 }
 

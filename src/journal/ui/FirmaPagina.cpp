@@ -1,5 +1,6 @@
 #include "journal/ui/FirmaPagina.h"
 
+#include "archive/Record.h"
 #include "foundation/ui/Dialogs.h"
 #include "journal/PageSigning.h"
 #include "journal/ui/Giornale.h"
@@ -16,15 +17,24 @@ namespace {
 const QString kSettingsHint = QStringLiteral("\r\n\r\nIl modulo della smart card si sceglie con \"Impostazioni della "
                                              "firma...\".");
 
-// The stored page the editor shows: its archive and position; 0 (after a warning) when the page
-// is not saved yet.
-qint64 storedPage(QWidget *screen, TfrmGiornale *editor, const QString &what)
+// The position of the stored page the editor shows; 0 (after a warning) when the page is not
+// saved yet, or when the editor shows changes not saved: the signature covers the page as it is
+// stored, so the user must not sign believing it covers what the screen shows.
+qint64 storedPage(QWidget *screen, TfrmGiornale *editor)
 {
     bool ok = false;
     const qint64 position = editor->lblPosizione->text().trimmed().toLongLong(&ok);
     if (!ok || position < 1) {
+        Modal::warning(screen, QStringLiteral("La pagina non è ancora salvata: salvarla prima di firmarla."));
+        return 0;
+    }
+    Record shown(Layouts::journal());
+    QString shownPosition;
+    const std::optional<Record> stored = Record::read(editor->lblFile->text(), Layouts::journal(), position);
+    if (JournalSheets::editorPage(screen, &shown, &shownPosition) && stored && stored->encode() != shown.encode()) {
         Modal::warning(screen,
-                       QStringLiteral("La pagina non è ancora salvata: salvarla prima di ") + what + QLatin1Char('.'));
+                       QStringLiteral("La pagina mostrata ha modifiche non salvate: salvarla prima di "
+                                      "firmarla (si firma la pagina come è salvata)."));
         return 0;
     }
     return position;
@@ -57,7 +67,7 @@ void sign(QWidget *screen)
     TfrmGiornale *editor = JournalSheets::editor(screen);
     if (!editor)
         return;
-    const qint64 position = storedPage(screen, editor, QStringLiteral("firmarla"));
+    const qint64 position = storedPage(screen, editor);
     if (!position)
         return;
     SignatureSettings settings;
