@@ -32,6 +32,20 @@ QByteArray Record::encode() const
     return out;
 }
 
+QByteArray Record::encodeKeeping(const QByteArray &original) const
+{
+    QByteArray out = encode();
+    if (original.size() != out.size())
+        return out;
+    for (int i = 0; i < m_layout->fieldCount(); ++i) {
+        if (m_values.at(i) != decodeField(*m_layout, original.constData(), i, /*raw=*/true))
+            continue;
+        const int offset = m_layout->offset(i);
+        out.replace(offset, m_layout->field(i).capacity + 1, original.mid(offset, m_layout->field(i).capacity + 1));
+    }
+    return out;
+}
+
 QString Record::decodeField(const RecordLayout &layout, const char *bytes, int i, bool raw)
 {
     const int capacity = layout.field(i).capacity;

@@ -21,6 +21,9 @@ public:
 
     // Store conversion: blanks removed where the layout wants it, Windows-1252, cut to capacity.
     QByteArray encode() const;
+    // As encode(), but each field whose text is the one `original` decodes to (raw) keeps the
+    // bytes of `original`: a field left unchanged is stored back byte for byte.
+    QByteArray encodeKeeping(const QByteArray &original) const;
     // Load conversion; `raw` keeps the text exactly as stored (no blank removal).
     static Record decode(const RecordLayout &layout, const char *bytes, bool raw = false);
     static QString decodeField(const RecordLayout &layout, const char *bytes, int field, bool raw = false);

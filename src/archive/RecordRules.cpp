@@ -22,6 +22,14 @@ Record RecordRules::blankRecord(const Record &shown, const QDate &today) const
     return r;
 }
 
+QString RecordRules::storedForm(int field, const QString &text) const
+{
+    for (const StoredForm &f : forms)
+        if (f.field.index == field)
+            return f.form(text);
+    return text;
+}
+
 std::optional<SaveProblem> RecordRules::checkSave(const Record &record) const
 {
     const auto text = [&](RecordField f) { return Text::trimBlanks(record.value(f.index)); };

@@ -48,14 +48,25 @@ struct SaveCheck {
     const char *more = nullptr; // added after the message (NotADate)
 };
 
+// The form in which a field's text is stored beyond the conversions of Record::encode (an amount
+// normalised, line breaks as CR LF): the editor's controls give it, the command line applies it
+// to the fields it is given.
+struct StoredForm {
+    RecordField field;
+    QString (*form)(const QString &);
+};
+
 struct RecordRules {
     const RecordLayout &(*layout)();
     std::span<const BlankField> blank;
     std::span<const SaveCheck> checks;
+    std::span<const StoredForm> forms = {};
 
     // A new record: the fields of `blank` as they say, every other field empty.
     Record blankRecord(const Record &shown, const QDate &today) const;
     // The first check that fails, focusing its field (StartsLater: none); nothing when the
     // record may be stored.
     std::optional<SaveProblem> checkSave(const Record &record) const;
+    // `text` of field `field` in the form Save stores it.
+    QString storedForm(int field, const QString &text) const;
 };

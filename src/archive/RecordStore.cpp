@@ -15,7 +15,7 @@ Outcome update(const QString &archivePath, const RecordLayout &layout, qint64 po
     const bool ok = file.modify(position, [&](const QByteArray &stored) {
         Record record = Record::decode(layout, stored.constData(), /*raw=*/true);
         change(record);
-        return record.encode();
+        return record.encodeKeeping(stored);
     });
     return ok ? Outcome::Done : Outcome::AccessFailed;
 }

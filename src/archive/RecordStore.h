@@ -13,7 +13,8 @@ enum class Outcome { Done, PastEnd, AccessFailed };
 
 // Rewrites the stored record at `position` (1-based): `change` receives the record as stored
 // (text exactly as on disk) and sets what changes; the store conversions of Record::encode
-// apply. Atomic across a crash and on disk when it returns Done.
+// apply to what changed, the other fields keep their bytes. Atomic across a crash and on disk when
+// it returns Done.
 using Change = std::function<void(Record &stored)>;
 Outcome update(const QString &archivePath, const RecordLayout &layout, qint64 position, const Change &change);
 // The warning of a position past the archive's end.

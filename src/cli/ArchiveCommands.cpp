@@ -5,8 +5,11 @@
 #include "archive/Archives.h"
 #include "archive/Record.h"
 #include "archive/RecordStore.h"
+#include "equipment/EquipmentRecord.h"
 #include "foundation/Text.h"
+#include "journal/JournalRecord.h"
 #include "journal/Seals.h"
+#include "workers/WorkerRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -82,8 +85,9 @@ int dump(const RecordLayout &layout, const QString &path, Io &io)
 // A JSON value as the text of a field: strings as they are, numbers and the rest as text.
 QString fieldText(const QJsonValue &v) { return v.isString() ? v.toString() : v.toVariant().toString(); }
 
-int append(const RecordLayout &layout, const QString &path, Io &io)
+int append(const RecordRules &rules, const QString &path, Io &io)
 {
+    const RecordLayout &layout = rules.layout();
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(io.in.readAll().toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
@@ -96,7 +100,8 @@ int append(const RecordLayout &layout, const QString &path, Io &io)
         const QJsonObject object = item.toObject();
         Record record(layout);
         for (int i = 0; i < layout.fieldCount(); ++i)
-            record.setValue(i, fieldText(object.value(layout.fieldName(i))));
+            if (object.contains(layout.fieldName(i)))
+                record.setValue(i, rules.storedForm(i, fieldText(object.value(layout.fieldName(i)))));
         records.append(record);
     }
     // Positions are printed once their records are on disk.
@@ -116,9 +121,10 @@ struct UpdateGuard {
     std::function<int(qint64 position, const QByteArray &bytes)> after;
 };
 
-int update(const RecordLayout &layout, const QString &path, const QString &positionText, Io &io,
+int update(const RecordRules &rules, const QString &path, const QString &positionText, Io &io,
            const UpdateGuard &guard = {})
 {
+    const RecordLayout &layout = rules.layout();
     bool ok = false;
     const qint64 position = positionText.toLongLong(&ok);
     if (!ok || position < 1)
@@ -131,7 +137,7 @@ int update(const RecordLayout &layout, const QString &path, const QString &posit
     const auto change = [&](Record &stored) {
         for (int i = 0; i < layout.fieldCount(); ++i)
             if (object.contains(layout.fieldName(i)))
-                stored.setValue(i, fieldText(object.value(layout.fieldName(i))));
+                stored.setValue(i, rules.storedForm(i, fieldText(object.value(layout.fieldName(i)))));
     };
     QByteArray bytes;
     if (guard.before) {
@@ -140,7 +146,7 @@ int update(const RecordLayout &layout, const QString &path, const QString &posit
         if (file.open() && file.read(position, &stored)) {
             Record record = Record::decode(layout, stored.constData(), /*raw=*/true);
             change(record);
-            bytes = record.encode();
+            bytes = record.encodeKeeping(stored);
             file.close();
             if (const int status = guard.before(position, stored, bytes); status != Continue)
                 return status;
@@ -212,18 +218,19 @@ int appendJournal(const QStringList &args, Io &io)
 {
     int status = Success;
     const QString path = namedJournal(args, "append journal", io, &status);
-    return path.isEmpty() ? status : append(Layouts::journal(), path, io);
+    return path.isEmpty() ? status : append(JournalRecord::rules(), path, io);
 }
 
 int appendEquipment(const QStringList &args, Io &io)
 {
-    return args.isEmpty() ? append(Layouts::equipment(), Archives::equipmentPath(), io)
+    return args.isEmpty() ? append(EquipmentRecord::rules(), Archives::equipmentPath(), io)
                           : noArguments(io, "append equipment");
 }
 
 int appendWorkers(const QStringList &args, Io &io)
 {
-    return args.isEmpty() ? append(Layouts::workers(), Archives::workersPath(), io) : noArguments(io, "append workers");
+    return args.isEmpty() ? append(WorkerRecord::rules(), Archives::workersPath(), io)
+                          : noArguments(io, "append workers");
 }
 
 // A sealed page changes only with --yes, and every change of a page the seal register knows is
@@ -256,18 +263,18 @@ int updateJournal(const QStringList &args, Io &io)
         printMessage(io.err, Seals::registerFailureMessage());
         return int(AccessFailure);
     };
-    return update(Layouts::journal(), path, rest.at(1), io, guard);
+    return update(JournalRecord::rules(), path, rest.at(1), io, guard);
 }
 
 int updateEquipment(const QStringList &args, Io &io)
 {
-    return args.size() == 1 ? update(Layouts::equipment(), Archives::equipmentPath(), args.first(), io)
+    return args.size() == 1 ? update(EquipmentRecord::rules(), Archives::equipmentPath(), args.first(), io)
                             : usage(io, QStringLiteral("update equipment vuole la POSIZIONE"));
 }
 
 int updateWorkers(const QStringList &args, Io &io)
 {
-    return args.size() == 1 ? update(Layouts::workers(), Archives::workersPath(), args.first(), io)
+    return args.size() == 1 ? update(WorkerRecord::rules(), Archives::workersPath(), args.first(), io)
                             : usage(io, QStringLiteral("update workers vuole la POSIZIONE"));
 }
 

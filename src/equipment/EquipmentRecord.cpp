@@ -1,5 +1,7 @@
 #include "equipment/EquipmentRecord.h"
 
+#include "foundation/Amounts.h"
+
 namespace EquipmentRecord {
 
 namespace {
@@ -29,11 +31,13 @@ constexpr SaveCheck kChecks[] = {
      "revisione."},
 };
 
+constexpr StoredForm kForms[] = {{equipmentField("Euro"), &Amounts::normalise}};
+
 } // namespace
 
 const RecordRules &rules()
 {
-    static const RecordRules r{&Layouts::equipment, kBlank, kChecks};
+    static const RecordRules r{&Layouts::equipment, kBlank, kChecks, kForms};
     return r;
 }
 

@@ -1,5 +1,7 @@
 #include "journal/JournalRecord.h"
 
+#include "foundation/Text.h"
+
 namespace JournalRecord {
 
 namespace {
@@ -28,11 +30,18 @@ constexpr SaveCheck kChecks[] = {
      "Attenzione: per salvare la scheda è necessario indicare il Direttore dei Lavori."},
 };
 
+// The page editor's multi-line fields give their line breaks as CR LF.
+constexpr StoredForm kForms[] = {
+    {journalField("Annotazioni"), &Text::toCrLf},
+    {journalField("Operai"), &Text::toCrLf},
+    {journalField("Osservazioni"), &Text::toCrLf},
+};
+
 } // namespace
 
 const RecordRules &rules()
 {
-    static const RecordRules r{&Layouts::journal, kBlank, kChecks};
+    static const RecordRules r{&Layouts::journal, kBlank, kChecks, kForms};
     return r;
 }
 

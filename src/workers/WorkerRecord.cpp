@@ -1,5 +1,6 @@
 #include "workers/WorkerRecord.h"
 
+#include "foundation/Amounts.h"
 #include "foundation/Text.h"
 
 namespace WorkerRecord {
@@ -49,11 +50,16 @@ constexpr SaveCheck kChecks[] = {
      "Attenzione: per salvare la scheda è necessario indicare i giorni di preavviso."},
 };
 
+constexpr StoredForm kForms[] = {
+    {workerField("Totale"), &Amounts::normalise},
+    {workerField("Rata"), &Amounts::normalise},
+};
+
 } // namespace
 
 const RecordRules &rules()
 {
-    static const RecordRules r{&Layouts::workers, kBlank, kChecks};
+    static const RecordRules r{&Layouts::workers, kBlank, kChecks, kForms};
     return r;
 }
 

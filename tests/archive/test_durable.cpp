@@ -66,7 +66,8 @@ bool isWhole(const RecordLayout &layout, const char *bytes)
 {
     QChar letter;
     for (int i = 0; i < layout.fieldCount(); ++i) {
-        if (isDate(layout.fieldName(i)))
+        // Dates and amounts are stored in their own form (an amount of letters as 0,00).
+        if (isDate(layout.fieldName(i)) || layout.fieldName(i) == QLatin1String("Euro"))
             continue;
         const QString text = Record::decodeField(layout, bytes, i, /*raw=*/true);
         if (text.size() != layout.field(i).capacity)

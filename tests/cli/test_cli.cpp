@@ -79,6 +79,18 @@ void TestCli::appendThenDumpRoundTrips_data()
                                      << "Sesso"
                                      << "MF"
                                      << "M";
+    QTest::newRow("journal: line breaks as CR LF") << "journal" << QStringList{"journal", "Ponte"} << "Ponte.cnt"
+                                                   << "Operai"
+                                                   << "Rossi Mario\nBianchi Luca\r\n"
+                                                   << "Rossi Mario\r\nBianchi Luca\r\n";
+    QTest::newRow("equipment: amount normalised") << "equipment" << QStringList{"equipment"} << "Attrezzature.pro"
+                                                  << "Euro"
+                                                  << "1.250,5"
+                                                  << "1250,50";
+    QTest::newRow("workers: amount normalised") << "workers" << QStringList{"workers"} << "Dipendenti.pro"
+                                                << "Totale"
+                                                << "12"
+                                                << "12,00";
 }
 
 void TestCli::appendThenDumpRoundTrips()
@@ -102,7 +114,7 @@ void TestCli::appendThenDumpRoundTrips()
     const QByteArray bytes = folder.read(file);
     QCOMPARE(bytes.size(), 2 * layout.recordSize());
     Record expected(layout);
-    Fixtures::setField(expected, field, given);
+    Fixtures::setField(expected, field, dumped);
     QCOMPARE(bytes.left(layout.recordSize()), expected.encode()); // byte-exact against the layout
     QCOMPARE(bytes.mid(layout.recordSize()), QByteArray(layout.recordSize(), '\0'));
 
@@ -443,10 +455,10 @@ void TestCli::equipmentLists_data()
     QTest::newRow("overdue a day later") << QStringList{"--today", "21/06/2024", "summary", "overdue"}
                                          << QStringList{a1, b2};
     QTest::newRow("total") << QStringList{"total"}
-                           << QStringList{
-                                  valueLine("A1", "Hilti", "06 123", "12,50", ""), valueLine("a3", "", "", "0,125", ""),
-                                  valueLine("b2", "Bosch", "", "1250,00", "a  b"), valueLine("c4", "", "", "1,2,3", ""),
-                                  QStringLiteral("€ 1262,625 (1 valore non leggibile escluso)")};
+                           << QStringList{valueLine("A1", "Hilti", "06 123", "12,50", ""),
+                                          valueLine("a3", "", "", "0,125", ""),
+                                          valueLine("b2", "Bosch", "", "1250,00", "a  b"),
+                                          valueLine("c4", "", "", "0,00", ""), QStringLiteral("€ 1262,625")};
 }
 
 void TestCli::equipmentLists()

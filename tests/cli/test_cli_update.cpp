@@ -45,6 +45,8 @@ class TestCliUpdate : public QObject {
 private slots:
     void updateKeepsTheFieldsNotGiven_data();
     void updateKeepsTheFieldsNotGiven();
+    void fieldsNotGivenKeepTheirBytes_data();
+    void fieldsNotGivenKeepTheirBytes();
     void updateRefusals_data();
     void updateRefusals();
     void concurrentUpdatesOfOneRecordKeepEveryField();
@@ -73,6 +75,70 @@ void TestCliUpdate::updateKeepsTheFieldsNotGiven_data()
     QTest::newRow("workers, code page") << "workers"
                                         << "Cognome" << QStringLiteral("Ωmega") << "?mega"
                                         << "Nome";
+    QTest::newRow("journal, line breaks as CR LF") << "journal"
+                                                   << "Osservazioni"
+                                                   << "Getto\nsolaio\r\nDisarmo"
+                                                   << "Getto\r\nsolaio\r\nDisarmo"
+                                                   << "Numero";
+    QTest::newRow("equipment, amount with thousands points") << "equipment"
+                                                             << "Euro"
+                                                             << "1.250,5"
+                                                             << "1250,50"
+                                                             << "Codice";
+    QTest::newRow("workers, amount with a decimal point") << "workers"
+                                                          << "Rata"
+                                                          << "45000.5"
+                                                          << "45000,50"
+                                                          << "Cognome";
+    QTest::newRow("workers, amount not readable") << "workers"
+                                                  << "Totale"
+                                                  << "mille"
+                                                  << "0,00"
+                                                  << "Cognome";
+}
+
+void TestCliUpdate::fieldsNotGivenKeepTheirBytes_data()
+{
+    QTest::addColumn<QString>("archive");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("text"); // as another program stored it
+    QTest::addColumn<QString>("changed");
+    QByteArray lines;
+    while (lines.size() < 3000)
+        lines += "riga di lavoro\n";
+    QTest::newRow("journal, nearly full with LF-only breaks") << "journal"
+                                                              << "Annotazioni" << lines.left(3000) << "Meteo";
+    QTest::newRow("equipment, blanks around") << "equipment"
+                                              << "Codice" << QByteArray(" A1 ") << "Marca";
+    QTest::newRow("equipment, amount in another form") << "equipment"
+                                                       << "Euro" << QByteArray("1.250") << "Marca";
+    QTest::newRow("workers, instalment of 50 characters")
+        << "workers"
+        << "Rata" << QByteArray("500,00 al mese per dodici mesi, saldo a fine lavor") << "Nome";
+}
+
+// update rewrites the fields it is given; every other field keeps its bytes exactly, whatever
+// another program stored there.
+void TestCliUpdate::fieldsNotGivenKeepTheirBytes()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, field);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, changed);
+    TestFolder folder;
+    const RecordLayout &layout = *Fixtures::layoutNamed(archive);
+    const int i = layout.indexOf(field);
+    QByteArray slot = layout.form() == TextForm::LengthPrefixed ? char(text.size()) + text : text;
+    slot = slot.leftJustified(layout.field(i).capacity + 1, '\0', true);
+    QByteArray record = Record(layout).encode();
+    record.replace(layout.offset(i), slot.size(), slot);
+    folder.write(archiveFile(archive), record);
+    const Run run = cli(folder, QStringList{"update"} + target(archive) + QStringList{"1"},
+                        QByteArray("{\"") + changed.toLatin1() + "\": \"nuovo\"}");
+    QCOMPARE(run.status, 0);
+    const QByteArray after = folder.read(archiveFile(archive));
+    QCOMPARE(after.mid(layout.offset(i), slot.size()), slot);
+    QCOMPARE(dumped(folder, archive, 1).value(changed).toString(), QStringLiteral("nuovo"));
 }
 
 // update rewrites only the fields given, with the store conversions of append, and prints the

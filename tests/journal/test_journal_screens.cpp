@@ -976,17 +976,23 @@ void TestJournalScreens::chooserVerifiesTheSelectedJournal()
 void TestJournalScreens::unchangedMemosSaveTheSameBytes_data()
 {
     QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("lineFeeds");
     const RecordLayout &layout = Layouts::journal();
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        if (qobject_cast<QPlainTextEdit *>(m_editor->browse->control(layout.fieldName(i))))
-            QTest::newRow(layout.field(i).name) << layout.fieldName(i);
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        if (qobject_cast<QPlainTextEdit *>(m_editor->browse->control(layout.fieldName(i)))) {
+            QTest::addRow("%s, CR LF", layout.field(i).name) << layout.fieldName(i) << false;
+            QTest::addRow("%s, nearly full with LF only", layout.field(i).name) << layout.fieldName(i) << true;
+        }
+    }
 }
 
 // A page opened and saved without any change keeps its bytes: no-break spaces and every other
-// character of Windows-1252 in a multi-line field survive the round trip through the screen.
+// character of Windows-1252 in a multi-line field survive the round trip through the screen, and
+// so do the LF-only line breaks of a page written by another program, however full the field.
 void TestJournalScreens::unchangedMemosSaveTheSameBytes()
 {
     QFETCH(QString, field);
+    QFETCH(bool, lineFeeds);
     const RecordLayout &layout = Layouts::journal();
     QString text = QStringLiteral("x\u00A0y");
     for (int byte = 0x20; byte <= 0xFF; ++byte) {
@@ -994,7 +1000,13 @@ void TestJournalScreens::unchangedMemosSaveTheSameBytes()
             text += QStringLiteral("\r\n");
         text += Text::fromCp1252(QByteArray(1, char(byte)));
     }
-    text = text.left(layout.field(layout.indexOf(field)).capacity);
+    const int capacity = layout.field(layout.indexOf(field)).capacity;
+    if (lineFeeds) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        while (text.size() < capacity)
+            text += QStringLiteral("\nriga di lavoro");
+    }
+    text = text.left(capacity);
     if (text.endsWith(u'\r'))
         text.chop(1);
     Record stored = page("1", "01/01/2024", "Sole");

@@ -149,6 +149,7 @@ private slots:
     void previewAndPrintTheCard();
     void exportTheRegistry();
     void exportAnEmptyRegistry();
+    void storedTextComesBackAsItWas();
 
 private:
     void writeWorkers(const QList<Fields> &workers)
@@ -449,7 +450,9 @@ void TestWorkersScreens::leavingRewrites()
     auto *line = qobject_cast<QLineEdit *>(m_editor->browse->control(field));
     line->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), line);
-    line->setText(text);
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClicks(line, text);
     m_editor->txtCognome->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), m_editor->txtCognome);
     QCOMPARE(line->text(), left);
@@ -862,6 +865,54 @@ void TestWorkersScreens::exportAnEmptyRegistry()
     const QByteArray bytes = Fixtures::readFile(m_folder->file(QStringLiteral("Personale_Interno.xls")));
     QCOMPARE(bytes.count("<td style=\"text-align: left;\" sdnum=\"1040;0;@\"></td>"), 10 * 25);
     QVERIFY(m_dialogs->texts(QStringLiteral("open")).isEmpty());
+}
+
+// A record written by another copy of the program or a script: a 50-character instalment in a
+// field the user may type 15 into, an amount in another form, a tab in a note. Shown whole, left
+// as it is when the fields are only walked through, stored back byte for byte when unchanged; an
+// edited field is stored with the store conversions, the others keep their bytes.
+void TestWorkersScreens::storedTextComesBackAsItWas()
+{
+    const QString rata = QStringLiteral("500,00 al mese per dodici mesi, saldo a fine lavori").left(50);
+    Fields worker;
+    for (const QPair<QString, QString> &field : kWorkers.first())
+        if (field.first != QLatin1String("Rata") && field.first != QLatin1String("Totale"))
+            worker.append(field);
+    worker.append(QPair<QString, QString>(QStringLiteral("Rata"), rata));
+    worker.append(QPair<QString, QString>(QStringLiteral("Totale"), QStringLiteral("6.000")));
+    worker.append(QPair<QString, QString>(QStringLiteral("Note"), QStringLiteral("turno\tnotte")));
+    writeWorkers({kWorkers.at(1), worker});
+    const QByteArray before = m_folder->read(QStringLiteral("Dipendenti.pro"));
+
+    openEditor();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor));
+    click(m_editor->cmdUltimo);
+    QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(m_editor->txtRata->text(), rata);
+    for (QLineEdit *line : {m_editor->txtTotale, m_editor->txtRata, m_editor->txtCognome}) {
+        line->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), line);
+    }
+    QCOMPARE(m_editor->txtRata->text(), rata);
+    QCOMPARE(m_editor->txtTotale->text(), QStringLiteral("6.000"));
+    click(m_editor->cmdSalva);
+    QCOMPARE(m_folder->read(QStringLiteral("Dipendenti.pro")), before);
+
+    m_editor->txtNome->selectAll();
+    QTest::keyClicks(m_editor->txtNome, QStringLiteral("Mario Luigi"));
+    click(m_editor->cmdSalva);
+    const QByteArray after = m_folder->read(QStringLiteral("Dipendenti.pro"));
+    const RecordLayout &layout = Layouts::workers();
+    const int size = layout.recordSize();
+    QCOMPARE(after.left(size), before.left(size));
+    QCOMPARE(stored(2).value(u"Nome"), QStringLiteral("Mario Luigi"));
+    for (int i = 0; i < layout.fieldCount(); ++i) {
+        if (layout.fieldName(i) == QLatin1String("Nome"))
+            continue;
+        const int at = size + layout.offset(i);
+        const int slot = layout.field(i).capacity + 1;
+        QVERIFY2(after.mid(at, slot) == before.mid(at, slot), layout.field(i).name);
+    }
 }
 
 QTEST_MAIN(TestWorkersScreens)

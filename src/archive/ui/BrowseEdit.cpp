@@ -11,6 +11,7 @@
 #include "foundation/ui/Widgets.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <memory>
@@ -92,10 +93,15 @@ bool BrowseEdit::eventFilter(QObject *watched, QEvent *event)
 
 void BrowseEdit::settle(QWidget *control, FieldRule::Rewrite rewrite)
 {
+    // A field the user has not changed keeps the text it was shown with, whatever its form (an
+    // empty one takes its default).
     const QString text = FieldAccess::text(control);
+    if (text == m_shown.value(control) && !Text::trimBlanks(text).isEmpty())
+        return;
     const QString rewritten = rewrite(text);
     if (rewritten != text)
         FieldAccess::setText(control, rewritten);
+    m_shown.insert(control, rewritten);
 }
 
 QWidget *BrowseEdit::control(QAnyStringView field) const
@@ -117,8 +123,15 @@ Record BrowseEdit::current() const
     return r;
 }
 
+void BrowseEdit::noteShown()
+{
+    for (auto it = m_onLeave.cbegin(); it != m_onLeave.cend(); ++it)
+        m_shown.insert(it.key(), FieldAccess::text(static_cast<QWidget *>(it.key())));
+}
+
 void BrowseEdit::show(const Record &record)
 {
+    m_loadedAt = 0;
     for (int i = 0; i < m_controls.size(); ++i) {
         if (!m_controls.at(i))
             continue;
@@ -126,6 +139,7 @@ void BrowseEdit::show(const Record &record)
         const QString text = record.value(i);
         FieldAccess::setText(m_controls.at(i), rule && rule->afterLoad ? rule->afterLoad(text) : text);
     }
+    noteShown();
 }
 
 // The record fields of a blank record; the attachment slots are emptied with them.
@@ -141,6 +155,7 @@ void BrowseEdit::blank()
         else if (text != FieldAccess::text(control))
             FieldAccess::setText(control, text);
     }
+    noteShown();
 }
 
 void BrowseEdit::focus(const char *control)
@@ -160,7 +175,31 @@ bool BrowseEdit::readAt(ArchiveFile &file, qint64 position)
         return false;
     show(Record::decode(*m_rules.layout, bytes.constData()));
     m_position->setText(QString::number(position));
+    remember(position, bytes);
     return true;
+}
+
+void BrowseEdit::remember(qint64 position, const QByteArray &bytes)
+{
+    m_loadedAt = position;
+    m_loaded = bytes;
+    m_loadedTexts.clear();
+    for (QWidget *control : std::as_const(m_controls))
+        m_loadedTexts.append(control ? FieldAccess::text(control) : QString());
+}
+
+// The record Save stores at `position`: the controls' fields, but where the controls show the
+// record loaded from there, the fields they still show as loaded are that record's own text.
+Record BrowseEdit::toStore(qint64 position) const
+{
+    const Record shown = current();
+    if (position == 0 || position != m_loadedAt)
+        return shown;
+    Record r = Record::decode(*m_rules.layout, m_loaded.constData(), /*raw=*/true);
+    for (int i = 0; i < m_controls.size(); ++i)
+        if (m_controls.at(i) && FieldAccess::text(m_controls.at(i)) != m_loadedTexts.at(i))
+            r.setValue(i, shown.value(i));
+    return r;
 }
 
 void BrowseEdit::cmdNuovo()
@@ -206,12 +245,12 @@ void BrowseEdit::cmdSalva()
     // the record stores what the screen shows afterwards.
     for (auto it = m_onLeave.cbegin(); it != m_onLeave.cend(); ++it)
         settle(static_cast<QWidget *>(it.key()), it.value());
-    const Record record = current();
     if (!m_position->text().isEmpty()) {
         const qint64 position = positionOf(m_position->text());
         if (position == 0)
             return saveFailed();
-        const QByteArray bytes = record.encode();
+        const Record record = toStore(position);
+        const QByteArray bytes = position == m_loadedAt ? record.encodeKeeping(m_loaded) : record.encode();
         if (m_rules.beforeOverwrite) {
             QByteArray stored;
             {
@@ -230,16 +269,19 @@ void BrowseEdit::cmdSalva()
             RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(position));
+        remember(position, bytes);
         if (m_rules.afterOverwrite && !m_rules.afterOverwrite(position, bytes))
             return;
         if (m_rules.saved)
             m_rules.saved(record);
         Modal::information(m_screen, kOverwritten);
     } else {
+        const Record record = current();
         QList<qint64> positions;
         if (RecordStore::append(m_rules.archivePath(), {record}, &positions) != RecordStore::Outcome::Done)
             return saveFailed();
         m_position->setText(QString::number(positions.first()));
+        remember(positions.first(), record.encode());
         if (m_rules.saved)
             m_rules.saved(record);
         Modal::information(m_screen, kAppended);
@@ -326,10 +368,7 @@ bool BrowseEdit::showLast()
 
 bool BrowseEdit::load(qint64 position)
 {
-    const std::optional<Record> record = Record::read(m_rules.archivePath(), *m_rules.layout, position);
-    if (!record)
-        return false;
-    show(*record);
-    m_position->setText(QString::number(position));
-    return true;
+    ArchiveFile file(m_rules.archivePath(), m_rules.layout->recordSize());
+    qint64 n = 0;
+    return position >= 1 && file.open() && file.count(&n) && position <= n && readAt(file, position);
 }

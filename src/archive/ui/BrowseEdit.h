@@ -76,7 +76,7 @@ public:
     bool load(qint64 position);
 
     Record current() const;          // the record as the controls hold it
-    void show(const Record &record); // writes the record into the controls
+    void show(const Record &record); // writes the record into the controls, as a record not stored
     QWidget *control(int field) const { return m_controls.at(field); }
     QWidget *control(QAnyStringView field) const;
     AttachmentSlots &attachments() { return m_attachments; }
@@ -86,12 +86,14 @@ public:
 
 private:
     bool readAt(class ArchiveFile &file, qint64 position);
+    void remember(qint64 position, const QByteArray &bytes); // the record the controls now show
+    Record toStore(qint64 position) const;
     void showEnd(bool last); // First or Last
     void failed();
     void focus(const char *control);
     void blank();
     const FieldRule *ruleOf(int field) const;
-    static void settle(QWidget *control, FieldRule::Rewrite rewrite); // as leaving the field does
+    void settle(QWidget *control, FieldRule::Rewrite rewrite); // as leaving the field does
 
     QWidget *m_screen;
     QLabel *m_position;
@@ -99,4 +101,12 @@ private:
     AttachmentSlots m_attachments;
     QList<QWidget *> m_controls;
     QHash<QObject *, FieldRule::Rewrite> m_onLeave;
+    // The text each field with a leaving rule showed when the record was shown or the field settled.
+    QHash<const QObject *, QString> m_shown;
+    void noteShown();
+    // The stored record the controls show, and each control's text as it showed it: Save stores
+    // a field whose control still shows that text back with the bytes it had.
+    qint64 m_loadedAt = 0;
+    QByteArray m_loaded;
+    QStringList m_loadedTexts;
 };

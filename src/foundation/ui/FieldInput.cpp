@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +41,15 @@ void install(QLineEdit *field, bool (*refused)(QChar)) { new RefusedCharactersRu
 
 void show(QLineEdit *field, const QString &text)
 {
+    // The field's limit holds for typing only: a longer text the program holds (a record written
+    // by another copy or a script) is shown whole, so storing it back loses nothing.
+    static constexpr const char *kTypingLimit = "typingLimit";
+    QVariant limit = field->property(kTypingLimit);
+    if (!limit.isValid()) {
+        limit = field->maxLength();
+        field->setProperty(kTypingLimit, limit);
+    }
+    field->setMaxLength(std::max(limit.toInt(), int(text.size())));
     const QValidator *rule = field->validator();
     field->setValidator(nullptr);
     field->setText(text);

@@ -24,6 +24,7 @@ void install(QLineEdit *field, Input input);
 void install(QComboBox *field, Input input);
 // A free field whose `refused` characters never reach it.
 void install(QLineEdit *field, bool (*refused)(QChar));
-// Puts the text the program holds into the field as it is, whatever the field's rule.
+// Puts the text the program holds into the field as it is, whatever the field's rule, and whole,
+// whatever its typing limit.
 void show(QLineEdit *field, const QString &text);
 } // namespace FieldInput
