@@ -32,7 +32,8 @@ QImage scene(int w, int h, quint32 seed)
     for (int i = 0; i < 40; ++i) {
         const int bw = w / 30 + int(rng.bounded(w / 8)), bh = h / 10 + int(rng.bounded(h / 3));
         const int x = int(rng.bounded(w)), y = h / 2 + h / 8 - bh;
-        p.fillRect(x, y, bw, bh, QColor::fromHsv(int(rng.bounded(360)), 40 + int(rng.bounded(80)), 90 + int(rng.bounded(140))));
+        p.fillRect(x, y, bw, bh,
+                   QColor::fromHsv(int(rng.bounded(360)), 40 + int(rng.bounded(80)), 90 + int(rng.bounded(140))));
         for (int k = 0; k < 6; ++k)
             p.fillRect(x + bw / 8 + k * bw / 7, y + bh / 5, bw / 14, bh / 6, QColor(40, 50, 70));
     }

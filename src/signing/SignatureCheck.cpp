@@ -230,13 +230,6 @@ QString formatName(Format format)
     return QString();
 }
 
-QString integrityText(const Report &report)
-{
-    if (report.intact)
-        return QStringLiteral("Integrità: la firma è valida e il documento non è stato modificato dopo la firma.");
-    return QStringLiteral("Integrità: documento NON integro: %1.").arg(report.problem);
-}
-
 QString trustText(const Report &report)
 {
     if (report.trusted)

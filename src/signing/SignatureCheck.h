@@ -33,8 +33,7 @@ struct Report {
 Report check(const QByteArray &file, const QStringList &trustFolders = {});
 
 QString formatName(Format format); // "PAdES", "CAdES", empty for Unknown
-// The two results in plain Italian, as the screens show them.
-QString integrityText(const Report &report);
+// Whether the signer is trusted, in plain Italian, as the screens show it.
 QString trustText(const Report &report);
 
 } // namespace SignatureCheck

@@ -200,7 +200,6 @@ void TestSignatures::changedPdfIsNotIntact()
     const SignatureCheck::Report r = SignatureCheck::check(bytes, {m_authority->trustFolder()});
     QVERIFY(!r.intact);
     QVERIFY(!r.problem.isEmpty());
-    QVERIFY(SignatureCheck::integrityText(r).contains(QLatin1String("NON integro")));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfsig")).isEmpty())
         QSKIP("pdfsig (poppler-utils) is not installed");
     QString said;
