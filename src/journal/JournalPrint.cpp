@@ -11,6 +11,7 @@
 #include "journal/JournalLayouts.h"
 #include "journal/Journals.h"
 #include "journal/PhotoAnnex.h"
+#include "journal/TitlePage.h"
 #include "report/ReportRenderer.h"
 
 #include <QFileInfo>
@@ -298,6 +299,8 @@ Result writeJournalPdf(const QString &archivePath, const QString &pdfPath, const
         Report::Report report(JournalLayouts::journalPage());
         if (progress && !progress(0, total))
             return Result::Cancelled;
+        if (selection.titlePage && !out.add(TitlePage::prepared(TitlePage::load())))
+            return Result::OutputFailed;
         qint64 done = 0;
         read = file.scan([&](qint64 position, const char *bytes) {
             const auto at = place.constFind(position);

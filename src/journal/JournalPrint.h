@@ -62,10 +62,11 @@ Result writePagePdf(const QString &archivePath, qint64 position, const QString &
 
 // Which pages the whole-journal PDF holds: those dated from `from` to `to` (an invalid date sets
 // no bound; with a bound, a page whose date is not a date is left out), with or without their
-// photo annexes.
+// photo annexes, with or without the title page before them.
 struct Selection {
     QDate from, to;
     bool photos = true;
+    bool titlePage = false;
     bool includes(const QString &pageDate) const;
 };
 

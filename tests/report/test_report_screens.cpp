@@ -104,6 +104,7 @@ private slots:
     void screensAsDesigned();
 
     void wholeJournalToPdf();
+    void wholeJournalStartsWithTheTitlePageWhenAsked();
     void wholeJournalNeverReplacesSilently_data();
     void wholeJournalNeverReplacesSilently();
     void wholeJournalOfAPeriod_data();
@@ -443,7 +444,8 @@ void TestReportScreens::screensAsDesigned()
 namespace {
 
 // Answers the whole-journal PDF's screen: the period (empty: no bound) and the photo annexes.
-ScriptedDialogs::Driver choosePeriod(const QString &from = QString(), const QString &to = QString(), bool photos = true)
+ScriptedDialogs::Driver choosePeriod(const QString &from = QString(), const QString &to = QString(), bool photos = true,
+                                     bool titlePage = false)
 {
     return [=](QDialog *dialog) {
         auto *screen = qobject_cast<TfrmCantilogPdf *>(dialog);
@@ -451,9 +453,12 @@ ScriptedDialogs::Driver choosePeriod(const QString &from = QString(), const QStr
         QCOMPARE(screen->windowTitle(), QString::fromUtf8(TfrmCantilogPdf::kCaption));
         QVERIFY(screen->txtDal->isReadOnly() && screen->txtAl->isReadOnly());
         QVERIFY(screen->chkFoto->isChecked());
+        QVERIFY(!screen->chkFrontespizio->isChecked());
         screen->txtDal->setText(from);
         screen->txtAl->setText(to);
         screen->chkFoto->setChecked(photos);
+        if (titlePage)
+            QTest::mouseClick(screen->chkFrontespizio, Qt::LeftButton);
         QTest::mouseClick(screen->btnCrea, Qt::LeftButton);
     };
 }
@@ -485,6 +490,38 @@ void TestReportScreens::wholeJournalToPdf()
     QCOMPARE(m_dialogs->texts(QStringLiteral("open")).size(), 1);
     QVERIFY(m_dialogs->texts(QStringLiteral("open")).first().endsWith(QLatin1String("Cantiere%20Nord.pdf")));
     QVERIFY(!screen.isVisible());
+}
+
+void TestReportScreens::wholeJournalStartsWithTheTitlePageWhenAsked()
+{
+    m_folder->write(QStringLiteral("Cantilog.ini"), "[Frontespizio Registro]\r\nComune=Lucca\r\nNumero=4\r\n");
+    const QString archive = m_folder->file(QStringLiteral("Cantiere Nord.cnt"));
+    {
+        ArchiveFile file(archive, Layouts::journal().recordSize());
+        QVERIFY(file.open());
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(file.append(Record(Layouts::journal()).encode()) > 0);
+    }
+    m_editor->lblFile->setText(archive);
+    m_editor->lblNome->setText(QStringLiteral("Cantiere Nord"));
+    const QString pdf = m_folder->file(QStringLiteral("Cantiere Nord.pdf"));
+    m_dialogs->modalDrivers.enqueue(choosePeriod(QString(), QString(), true, true));
+    m_dialogs->saveFileNames.enqueue(pdf);
+    m_dialogs->confirmations.enqueue(true);
+    TfrmStampaGiornale screen(m_editor);
+    screen.show();
+    click(screen.btnTuttoPdf);
+    QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), 3);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString first = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(first.contains(QLatin1String("Lucca")), qPrintable(first));
+    QVERIFY2(!first.contains(QLatin1String("Impronta")), qPrintable(first)); // not a journal page
 }
 
 void TestReportScreens::wholeJournalNeverReplacesSilently_data()

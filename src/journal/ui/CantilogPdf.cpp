@@ -24,7 +24,7 @@ QString periodReversed()
 
 } // namespace
 
-TfrmCantilogPdf::TfrmCantilogPdf(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(362, 250))
+TfrmCantilogPdf::TfrmCantilogPdf(QWidget *owner) : SecondaryScreen(owner, kCaption, QSize(362, 280))
 {
     QWidget *c = canvas();
     QLabel *text = Widgets::label(c, "lblSpiegazione",
@@ -43,12 +43,14 @@ TfrmCantilogPdf::TfrmCantilogPdf(QWidget *owner) : SecondaryScreen(owner, kCapti
     chkFoto =
         Widgets::checkBox(c, "chkFoto", QStringLiteral("Includi gli allegati fotografici"), QRect(16, 152, 330, 24));
     chkFoto->setChecked(true);
-    btnAnnulla = Widgets::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(24, 196, 140, 34));
-    btnCrea = Widgets::button(c, "btnCrea", QStringLiteral("Crea PDF"), QRect(198, 196, 140, 34));
+    chkFrontespizio =
+        Widgets::checkBox(c, "chkFrontespizio", QStringLiteral("Inizia con il frontespizio"), QRect(16, 182, 330, 24));
+    btnAnnulla = Widgets::button(c, "btnAnnulla", QStringLiteral("Annulla"), QRect(24, 226, 140, 34));
+    btnCrea = Widgets::button(c, "btnCrea", QStringLiteral("Crea PDF"), QRect(198, 226, 140, 34));
     btnCrea->setDefault(true);
     connect(btnAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnCrea, &QPushButton::clicked, this, &TfrmCantilogPdf::btnCreaClick);
-    Widgets::setTabOrder(this, {"txtDal", "txtAl", "chkFoto", "btnCrea", "btnAnnulla"});
+    Widgets::setTabOrder(this, {"txtDal", "txtAl", "chkFoto", "chkFrontespizio", "btnCrea", "btnAnnulla"});
 }
 
 JournalPrint::Selection TfrmCantilogPdf::selection() const
@@ -57,6 +59,7 @@ JournalPrint::Selection TfrmCantilogPdf::selection() const
     s.from = Formats::readDate(txtDal->text()).value_or(QDate());
     s.to = Formats::readDate(txtAl->text()).value_or(QDate());
     s.photos = chkFoto->isChecked();
+    s.titlePage = chkFrontespizio->isChecked();
     return s;
 }
 

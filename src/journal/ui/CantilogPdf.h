@@ -8,7 +8,7 @@ class QLineEdit;
 class QPushButton;
 
 // What the whole-journal PDF holds: the pages dated within a period (either date may stay
-// empty) and whether their photo annexes; "Crea PDF" accepts it, "Annulla" writes nothing.
+// empty), whether their photo annexes and whether the title page first; "Crea PDF" accepts it, "Annulla" writes nothing.
 class TfrmCantilogPdf : public SecondaryScreen {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
     QLineEdit *txtDal = nullptr;
     QLineEdit *txtAl = nullptr;
     QCheckBox *chkFoto = nullptr;
+    QCheckBox *chkFrontespizio = nullptr;
     QPushButton *btnCrea = nullptr;
     QPushButton *btnAnnulla = nullptr;
 
