@@ -7,8 +7,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <cmath>
 
@@ -20,6 +22,9 @@ constexpr int kShortParagraph = 6;
 // A picture that does not fit under the text above it shrinks to fit, down to this part of its
 // size, rather than leave that space blank.
 constexpr qreal kLeastPictureScale = 0.7;
+// A picture that moves to the next page takes text from below it up into a blank band of at
+// least this part of a page.
+constexpr qreal kLeastBlankBand = 0.08;
 
 bool isHeading(const QTextBlock &block) { return block.blockFormat().headingLevel() > 0; }
 
@@ -97,6 +102,55 @@ void tightenPictures(QTextDocument &doc)
     }
 }
 
+// Lays the whole document out again: the layout's own update after a change of format can leave
+// the blocks below it unplaced.
+void relayout(QTextDocument &doc)
+{
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.pageCount();
+}
+
+// Whether the line break at `end` of `text` falls inside a word: neither side is blank or a picture.
+bool splitsWord(const QString &text, int end)
+{
+    if (end <= 0 || end >= text.size())
+        return false;
+    const auto inWord = [](QChar c) { return !c.isSpace() && c != QChar::ObjectReplacementCharacter; };
+    return inWord(text.at(end - 1)) && inWord(text.at(end));
+}
+
+// A word that the layout would break after a hyphen or a slash (a command, an option, a path)
+// goes whole to the next line: the blank before it becomes a line break. A word longer than a
+// line stays as the layout breaks it. True when a blank was changed.
+bool keepWordWhole(const QTextBlock &block)
+{
+    const QTextLayout *layout = block.layout();
+    const QString text = block.text();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        if (!splitsWord(text, end))
+            continue;
+        const int blank = int(text.lastIndexOf(QLatin1Char(' '), end - 1));
+        if (blank <= line.textStart())
+            continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + blank);
+        cursor.setPosition(block.position() + blank + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(QChar::LineSeparator));
+        return true;
+    }
+    return false;
+}
+
+void keepWordsWhole(QTextDocument &doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        while (keepWordWhole(block))
+            relayout(doc);
+    }
+}
+
 // Shrinks the picture of `block` to fit under the text above it when it has moved to the next
 // page and fits at no less than kLeastPictureScale of its size. False when it stays as it is.
 bool fitPicture(const Pages &pages, const QTextBlock &block)
@@ -123,6 +177,55 @@ bool fitPicture(const Pages &pages, const QTextBlock &block)
         return true; // one picture to a paragraph
     }
     return false;
+}
+
+// A paragraph that ends with a colon leads into what follows it: the two stay together.
+bool leadsIn(const QTextBlock &block) { return block.text().trimmed().endsWith(QLatin1Char(':')); }
+
+// Moves `block` whole (its text, pictures and paragraph format) to just after `target`.
+void moveAfter(const QTextBlock &block, const QTextBlock &target)
+{
+    QTextCursor source(block);
+    source.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment content = source.selection();
+    QTextCursor insert(target);
+    insert.movePosition(QTextCursor::EndOfBlock);
+    insert.insertBlock(block.blockFormat(), block.charFormat());
+    insert.insertFragment(content);
+    // The block goes with the break before it, so the block above keeps its own format.
+    QTextCursor remove(block);
+    remove.setPosition(block.position() - 1);
+    remove.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    remove.removeSelectedText();
+}
+
+// When the picture of `block` has moved to the next page and left a band of the page above
+// blank, the paragraphs after it that fit whole in that band go up before it, as a printed
+// book floats its figures; a heading, another picture, a list, or a paragraph that leads into
+// what follows stops them. True when the picture moved.
+bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &block)
+{
+    const QTextBlock above = block.previous();
+    if (block.layout()->lineCount() != 1 || above.layout()->lineCount() == 0 || leadsIn(above) ||
+        pages.firstPage(block, 0) == pages.lastPage(above, above.layout()->lineCount() - 1))
+        return false;
+    const qreal room = pages.roomAbove(block);
+    if (room < doc.pageSize().height() * kLeastBlankBand)
+        return false;
+    qreal used = 0;
+    QTextBlock last;
+    for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
+        if (isHeading(next) || holdsPicture(next) || next.textList() || breaksBefore(next) || leadsIn(next))
+            break;
+        used += doc.documentLayout()->blockBoundingRect(next).height();
+        if (used > room * 0.95)
+            break;
+        last = next;
+    }
+    if (!last.isValid())
+        return false;
+    moveAfter(block, last);
+    return true;
 }
 
 // The first block a page break must go before to keep `block` readable, or an invalid block.
@@ -155,18 +258,11 @@ QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
     return {};
 }
 
-// Lays the whole document out again: the layout's own update after a change of format can leave
-// the blocks below it unplaced.
-void relayout(QTextDocument &doc)
-{
-    doc.markContentsDirty(0, doc.characterCount());
-    doc.pageCount();
-}
-
 void paginate(QTextDocument &doc)
 {
     tightenPictures(doc);
     relayout(doc);
+    keepWordsWhole(doc);
     const Pages pages(doc);
     // Each break moves what follows it, so the scan starts again after it.
     QTextBlock block = doc.begin();
@@ -174,6 +270,14 @@ void paginate(QTextDocument &doc)
         if (holdsPicture(block) && block.previous().isValid() && fitPicture(pages, block)) {
             relayout(doc);
             continue;
+        }
+        if (holdsPicture(block) && block.previous().isValid()) {
+            const QTextBlock above = block.previous();
+            if (floatPicture(doc, pages, block)) {
+                relayout(doc);
+                block = above;
+                continue;
+            }
         }
         const QTextBlock target = misplaced(pages, block);
         if (!target.isValid()) {

@@ -1,4 +1,5 @@
-// Lays the user guide out on A4 pages as a printed book would: a heading is never left alone at
+// Lays the user guide out on A4 pages as a printed book would: a line breaks only at a blank (a
+// command or a path is not cut after a hyphen or a slash), a heading is never left alone at
 // the foot of a page, a screen picture is not followed by blank space, a short paragraph is not
 // cut across two pages and no paragraph leaves a single line at the foot of a page; then prints
 // it with page numbers.
