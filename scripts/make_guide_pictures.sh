@@ -52,9 +52,9 @@ mkdir -p docs/pictures
 # A display of the size the area screens are drawn for.
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures \
   --signing-config "$folder/config"
-# The foot of a printed page: the signatures and the fingerprint under them.
+# The foot of a printed page, large enough to read: the director's signature and the fingerprint under it.
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" 3 "$folder/pagina.pdf" >/dev/null
-pdftoppm -png -r 150 -f 1 -l 1 -x 60 -y 1600 -W 1120 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
+pdftoppm -png -r 150 -f 1 -l 1 -x 400 -y 1600 -W 440 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
 # A page whose annotations overflow their box, and the continuation sheet printed after it (on a
 # copy of the sample folder).
 cp -a "$folder/esempio" "$folder/lunga"
