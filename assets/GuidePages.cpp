@@ -204,9 +204,9 @@ void moveAfter(const QTextBlock &block, const QTextBlock &target)
 }
 
 // When the picture of `block` has moved to the next page and left a band of the page above
-// blank, the paragraphs after it that fit whole in that band go up before it, as a printed
-// book floats its figures; a heading, another picture, a list, or a paragraph that leads into
-// what follows stops them. True when the picture moved.
+// blank, the paragraphs after it go up before it until they fill that band, as a printed book
+// floats its figures; a heading, another picture, a list, or a paragraph that leads into what
+// follows stops them. True when the picture moved.
 bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &block)
 {
     const QTextBlock above = block.previous();
@@ -221,10 +221,13 @@ bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &bloc
     for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
         if (isHeading(next) || holdsPicture(next) || next.textList() || breaksBefore(next) || leadsIn(next))
             break;
-        used += doc.documentLayout()->blockBoundingRect(next).height();
-        if (used > room * 0.95)
+        // A paragraph goes up only when at least its first three lines fit in what is left.
+        if (next.layout()->lineCount() == 0 || room - used < 3 * next.layout()->lineAt(0).height())
             break;
         last = next;
+        used += doc.documentLayout()->blockBoundingRect(next).height();
+        if (used >= room)
+            break; // the last one goes on over the page, and the picture after it
     }
     if (!last.isValid())
         return false;
