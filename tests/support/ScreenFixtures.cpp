@@ -1,5 +1,6 @@
 #include "ScreenFixtures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
@@ -8,6 +9,13 @@
 #include <algorithm>
 
 namespace Fixtures {
+
+void click(QAbstractButton *button)
+{
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 bool hideAllWindows()
 {

@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+class QAbstractButton;
 class QListWidget;
 
 // Helpers for the tests of screens.
 namespace Fixtures {
+
+// Clicks `button` with the mouse as the user does; it must be there and enabled.
+void click(QAbstractButton *button);
 
 // Hides every visible top-level window and waits until none is shown.
 bool hideAllWindows();
