@@ -2,13 +2,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 
 #include <cmath>
 
@@ -20,6 +24,11 @@ constexpr int kShortParagraph = 6;
 // A picture that does not fit under the text above it shrinks to fit, down to this part of its
 // size, rather than leave that space blank.
 constexpr qreal kLeastPictureScale = 0.7;
+// A picture that moves to the next page takes text from below it up into a blank band of at
+// least this part of a page.
+constexpr qreal kLeastBlankBand = 0.08;
+// The page numbers of the index end this far (1/96 inch) inside the right margin.
+constexpr qreal kIndexSlack = 4;
 
 bool isHeading(const QTextBlock &block) { return block.blockFormat().headingLevel() > 0; }
 
@@ -97,6 +106,55 @@ void tightenPictures(QTextDocument &doc)
     }
 }
 
+// Lays the whole document out again: the layout's own update after a change of format can leave
+// the blocks below it unplaced.
+void relayout(QTextDocument &doc)
+{
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.pageCount();
+}
+
+// Whether the line break at `end` of `text` falls inside a word: neither side is blank or a picture.
+bool splitsWord(const QString &text, int end)
+{
+    if (end <= 0 || end >= text.size())
+        return false;
+    const auto inWord = [](QChar c) { return !c.isSpace() && c != QChar::ObjectReplacementCharacter; };
+    return inWord(text.at(end - 1)) && inWord(text.at(end));
+}
+
+// A word that the layout would break after a hyphen or a slash (a command, an option, a path)
+// goes whole to the next line: the blank before it becomes a line break. A word longer than a
+// line stays as the layout breaks it. True when a blank was changed.
+bool keepWordWhole(const QTextBlock &block)
+{
+    const QTextLayout *layout = block.layout();
+    const QString text = block.text();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        if (!splitsWord(text, end))
+            continue;
+        const int blank = int(text.lastIndexOf(QLatin1Char(' '), end - 1));
+        if (blank <= line.textStart())
+            continue;
+        QTextCursor cursor(block);
+        cursor.setPosition(block.position() + blank);
+        cursor.setPosition(block.position() + blank + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(QChar::LineSeparator));
+        return true;
+    }
+    return false;
+}
+
+void keepWordsWhole(QTextDocument &doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        while (keepWordWhole(block))
+            relayout(doc);
+    }
+}
+
 // Shrinks the picture of `block` to fit under the text above it when it has moved to the next
 // page and fits at no less than kLeastPictureScale of its size. False when it stays as it is.
 bool fitPicture(const Pages &pages, const QTextBlock &block)
@@ -125,6 +183,58 @@ bool fitPicture(const Pages &pages, const QTextBlock &block)
     return false;
 }
 
+// A paragraph that ends with a colon leads into what follows it: the two stay together.
+bool leadsIn(const QTextBlock &block) { return block.text().trimmed().endsWith(QLatin1Char(':')); }
+
+// Moves `block` whole (its text, pictures and paragraph format) to just after `target`.
+void moveAfter(const QTextBlock &block, const QTextBlock &target)
+{
+    QTextCursor source(block);
+    source.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment content = source.selection();
+    QTextCursor insert(target);
+    insert.movePosition(QTextCursor::EndOfBlock);
+    insert.insertBlock(block.blockFormat(), block.charFormat());
+    insert.insertFragment(content);
+    // The block goes with the break before it, so the block above keeps its own format.
+    QTextCursor remove(block);
+    remove.setPosition(block.position() - 1);
+    remove.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    remove.removeSelectedText();
+}
+
+// When the picture of `block` has moved to the next page and left a band of the page above
+// blank, the paragraphs after it go up before it until they fill that band, as a printed book
+// floats its figures; a heading, another picture, a list, or a paragraph that leads into what
+// follows stops them. True when the picture moved.
+bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &block)
+{
+    const QTextBlock above = block.previous();
+    if (block.layout()->lineCount() != 1 || above.layout()->lineCount() == 0 || leadsIn(above) ||
+        pages.firstPage(block, 0) == pages.lastPage(above, above.layout()->lineCount() - 1))
+        return false;
+    const qreal room = pages.roomAbove(block);
+    if (room < doc.pageSize().height() * kLeastBlankBand)
+        return false;
+    qreal used = 0;
+    QTextBlock last;
+    for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
+        if (isHeading(next) || holdsPicture(next) || next.textList() || breaksBefore(next) || leadsIn(next))
+            break;
+        // A paragraph goes up only when at least its first three lines fit in what is left.
+        if (next.layout()->lineCount() == 0 || room - used < 3 * next.layout()->lineAt(0).height())
+            break;
+        last = next;
+        used += doc.documentLayout()->blockBoundingRect(next).height();
+        if (used >= room)
+            break; // the last one goes on over the page, and the picture after it
+    }
+    if (!last.isValid())
+        return false;
+    moveAfter(block, last);
+    return true;
+}
+
 // The first block a page break must go before to keep `block` readable, or an invalid block.
 QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
 {
@@ -139,10 +249,22 @@ QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
             text = text.next();
         if (!text.isValid() || text.layout()->lineCount() == 0)
             return {};
-        // The heading with the first two lines of its text (one when the text is a single line).
-        const int shown = std::min(2, text.layout()->lineCount()) - 1;
+        // The heading with the first two lines of its text (one when the text is a single line),
+        // and with the first line of what a short text leads into.
+        int shown = std::min(2, text.layout()->lineCount()) - 1;
+        const QTextBlock after = text.next();
+        if (leadsIn(text) && text.layout()->lineCount() <= 2 && after.isValid() && !holdsPicture(after) &&
+            after.layout()->lineCount() > 0) {
+            text = after;
+            shown = 0;
+        }
         return pages.firstPage(block, 0) != pages.lastPage(text, shown) ? block : QTextBlock();
     }
+    // A short paragraph that leads into a list or another paragraph goes on with it.
+    const QTextBlock after = block.next();
+    if (leadsIn(block) && lines <= kShortParagraph && after.isValid() && !holdsPicture(after) &&
+        after.layout()->lineCount() > 0 && pages.lastPage(block, lines - 1) != pages.firstPage(after, 0))
+        return block;
     const int first = pages.firstPage(block, 0);
     if (first == pages.lastPage(block, lines - 1))
         return {};
@@ -155,18 +277,62 @@ QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
     return {};
 }
 
-// Lays the whole document out again: the layout's own update after a change of format can leave
-// the blocks below it unplaced.
-void relayout(QTextDocument &doc)
+// The title of a heading without its chapter number ("5. Stampa delle pagine": "Stampa delle
+// pagine").
+QString title(const QTextBlock &heading)
 {
-    doc.markContentsDirty(0, doc.characterCount());
-    doc.pageCount();
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s+"));
+    return heading.text().trimmed().remove(number);
+}
+
+// Writes beside each entry of the index, the lists under the heading "Indice", the page of the
+// heading of the same title, at the right edge of the text. The numbers go on lines that have
+// room for them, so nothing else moves.
+void numberIndex(QTextDocument &doc, const Pages &pages)
+{
+    QHash<QString, int> pageOf;
+    QTextBlock index;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!isHeading(block))
+            continue;
+        if (block.text().trimmed() == QLatin1String("Indice"))
+            index = block;
+        else if (!pageOf.contains(title(block)))
+            pageOf.insert(title(block), pages.firstPage(block, 0) + 1);
+    }
+    if (!index.isValid())
+        return;
+    const QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    const qreal width = doc.textWidth() / pages.scale() - frame.leftMargin() - frame.rightMargin();
+    for (QTextBlock entry = index.next(); entry.isValid() && entry.textList(); entry = entry.next()) {
+        const auto page = pageOf.constFind(entry.text().trimmed());
+        if (page == pageOf.constEnd())
+            continue;
+        const int lines = entry.layout()->lineCount();
+        QTextBlockFormat format = entry.blockFormat();
+        const qreal indent = entry.textList()->format().indent() * doc.indentWidth();
+        format.setTabPositions(
+            {QTextOption::Tab(width - indent - format.leftMargin() - kIndexSlack, QTextOption::RightTab)});
+        QTextCursor cursor(entry);
+        cursor.setBlockFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const int end = cursor.position();
+        cursor.insertText(QLatin1Char('\t') + QString::number(*page));
+        relayout(doc);
+        if (entry.layout()->lineCount() != lines) {
+            cursor.setPosition(end);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            relayout(doc);
+        }
+    }
 }
 
 void paginate(QTextDocument &doc)
 {
     tightenPictures(doc);
     relayout(doc);
+    keepWordsWhole(doc);
     const Pages pages(doc);
     // Each break moves what follows it, so the scan starts again after it.
     QTextBlock block = doc.begin();
@@ -174,6 +340,14 @@ void paginate(QTextDocument &doc)
         if (holdsPicture(block) && block.previous().isValid() && fitPicture(pages, block)) {
             relayout(doc);
             continue;
+        }
+        if (holdsPicture(block) && block.previous().isValid()) {
+            const QTextBlock above = block.previous();
+            if (floatPicture(doc, pages, block)) {
+                relayout(doc);
+                block = above;
+                continue;
+            }
         }
         const QTextBlock target = misplaced(pages, block);
         if (!target.isValid()) {
@@ -189,9 +363,14 @@ void paginate(QTextDocument &doc)
     const QTextBlock before = last.previous();
     if (before.isValid() && last.layout()->lineCount() > 0 && before.layout()->lineCount() > 0 &&
         !breaksBefore(before) && pages.firstPage(last, 0) != pages.lastPage(before, before.layout()->lineCount() - 1)) {
+        // A break that moved the closing line alone goes before the paragraph instead.
+        QTextBlockFormat format = last.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextCursor(last).setBlockFormat(format);
         breakBefore(before);
         relayout(doc);
     }
+    numberIndex(doc, pages);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Takes the pictures of the user guide: starts the program's screens on a program folder (the
 // sample one), walks through them as a user would (login, start screen, journal chooser, its
 // verification, title page, page editor, print screen, signature settings, certificate choice and
-// PIN of a signature, page search with the word typed and its results, equipment editor, revision
+// PIN of a signature, the period of the journal's PDF, page search with the word typed and its results, equipment editor, revision
 // summary, worker editor) and saves each screen as it is drawn on the display, as a PNG file.
 //
 //     guide-pictures --folder DIR --out PICTURES_DIR --signing-config DIR
@@ -13,6 +13,7 @@
 #include "foundation/ui/Dialogs.h"
 #include "foundation/ui/PictureButton.h"
 #include "journal/ui/ApriGiornale.h"
+#include "journal/ui/CantilogPdf.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/MenuGiornale.h"
 #include "journal/ui/StampaGiornale.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -157,6 +159,7 @@ void walk(const QString &journal, const QString &signingConfig)
                                print->btnImpostazioniFirma->click();
                                qputenv("XDG_CONFIG_HOME", QFile::encodeName(signingConfig));
                                print->btnFirma->click();
+                               print->btnTuttoPdf->click();
                            }});
     dialogs.steps.enqueue({QStringLiteral("impostazioni-firma"), nullptr});
     dialogs.steps.enqueue({QStringLiteral("scelta-certificato"),
@@ -172,6 +175,16 @@ void walk(const QString &journal, const QString &signingConfig)
                                auto *pin = static_cast<TfrmInserimentoPin *>(screen);
                                pin->txtPin->setFocus();
                                QTest::keyClicks(pin->txtPin, QStringLiteral("123456"));
+                           }});
+    // The PDF of a period: from the first of the month to the day of the page shown.
+    const QDate last = Formats::readDate(frmGiornale->txtData->text()).value_or(QDate());
+    if (!last.isValid())
+        fail(QStringLiteral("the page shown has no date"));
+    dialogs.steps.enqueue({QStringLiteral("periodo-pdf"), [last](QDialog *screen) {
+                               auto *period = static_cast<TfrmCantilogPdf *>(screen);
+                               period->txtDal->setText(Formats::dateText(QDate(last.year(), last.month(), 1)));
+                               period->txtAl->setText(Formats::dateText(last));
+                               period->btnCrea->setFocus();
                            }});
     frmGiornale->cmdStampa->click();
 

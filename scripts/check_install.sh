@@ -62,4 +62,7 @@ PATH="$prefix/bin:$PATH" HOME="$home" bash "$prefix/share/cantilog/esempio/make_
   || fail "the installed sample script failed"
 [ "$(PATH="$prefix/bin:$PATH" HOME="$home" cantilog-cli --folder "$work/esempio" journals)" = "Scuola Manzoni.cnt" ] \
   || fail "the installed sample script made no journal"
+# Its photographs come installed beside it; none needs a build tool.
+photos=("$work"/esempio/Documenti_Allegati/*.jpg)
+[ ${#photos[@]} -ge 4 ] && [ -s "${photos[0]}" ] || fail "the installed sample folder has no photographs"
 echo "install tree: every file in place, desktop entry and metainfo valid, data folders as expected"

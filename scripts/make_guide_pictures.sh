@@ -15,7 +15,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -q "${missing[@]}"
 fi
 [ -e "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target guide-pictures cantilog-cli
+cmake --build "$build" --target guide-pictures cantilog-cli sample-photos
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 CLI="$build/cantilog-cli" bash scripts/make_sample.sh "$folder/esempio"
@@ -52,9 +52,9 @@ mkdir -p docs/pictures
 # A display of the size the area screens are drawn for.
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures \
   --signing-config "$folder/config"
-# The foot of a printed page: the signatures and the fingerprint under them.
+# The foot of a printed page, large enough to read: the director's signature and the fingerprint under it.
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" 3 "$folder/pagina.pdf" >/dev/null
-pdftoppm -png -r 150 -f 1 -l 1 -x 60 -y 1600 -W 1120 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
+pdftoppm -png -r 150 -f 1 -l 1 -x 400 -y 1600 -W 440 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
 # A page whose annotations overflow their box, and the continuation sheet printed after it (on a
 # copy of the sample folder).
 cp -a "$folder/esempio" "$folder/lunga"
@@ -68,6 +68,18 @@ page["Annotazioni"] = " ".join([page["Annotazioni"]] + [
     for n in range(1, 31)])
 print(json.dumps(page))' | "$build/cantilog-cli" --folder "$folder/lunga" update journal "Scuola Manzoni" 5 --yes >/dev/null
 "$build/cantilog-cli" --folder "$folder/lunga" pdf journal "Scuola Manzoni" 5 "$folder/lunga.pdf" >/dev/null
-pdftoppm -png -r 45 -f 1 -l 1 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-pagina
-pdftoppm -png -r 45 -f 2 -l 2 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-continuazione
+# The upper part of each, large enough to read: the page down to the end of its annotations, the
+# continuation sheet down to the rest of them.
+pdftoppm -png -r 100 -f 1 -l 1 -x 0 -y 0 -W 827 -H 515 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-pagina
+pdftoppm -png -r 100 -f 2 -l 2 -x 0 -y 0 -W 827 -H 285 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-continuazione
+# The upper half of the first sheet of the photo annex of the page with the most photographs, in
+# the PDF of the period of that day: its title and its first photograph with the lines under it.
+read -r day < <("$build/cantilog-cli" --folder "$folder/esempio" dump journal "Scuola Manzoni" | python3 -c '
+import json, sys
+pages = json.load(sys.stdin)
+count = lambda p: sum(1 for k in ("File01", "File02", "File03") if p[k].strip().lower().endswith(".jpg"))
+print(max(pages, key=count)["Data"])')
+"$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" all "$folder/periodo.pdf" --from "$day" \
+  --to "$day" >/dev/null
+pdftoppm -png -r 100 -f 2 -l 2 -x 0 -y 0 -W 827 -H 615 -singlefile "$folder/periodo.pdf" docs/pictures/allegato-fotografico
 ls -l docs/pictures

@@ -2,11 +2,12 @@
 # Fills the program folder DIR with a sample firm: one works journal of about thirty working days,
 # a dozen equipment items and a dozen workers (some revisions and contracts due or overdue, dated
 # from today; every page printed and sealed, one changed afterwards outside the program), the title
-# page settings, the password store of a new installation and a few
-# attached documents. Every record goes in through cantilog-cli; CLI=PATH names the binary
-# (default build/cantilog-cli of the source tree, else the installed cantilog-cli), TODAY=dd/mm/yyyy
-# the day the dates count from (default today). Installed as
-# /usr/share/cantilog/esempio/make_sample.sh.
+# page settings, the password store of a new installation, a few attached documents and, on four
+# pages, photographs taken on site (the JPEG files drawn by make-sample-photos: installed beside
+# this script, or in share/esempio/ of the build folder that holds cantilog-cli). Every record goes
+# in through cantilog-cli; CLI=PATH names the binary (default build/cantilog-cli of the source
+# tree, else the installed cantilog-cli), TODAY=dd/mm/yyyy the day the dates count from (default
+# today). Installed as /usr/share/cantilog/esempio/make_sample.sh.
 # A folder that already holds archives is left untouched.
 set -euo pipefail
 if [ $# -ne 1 ]; then
@@ -21,6 +22,15 @@ dir="$1"
 data="$here/sample_data.py"
 if [ ! -x "$cli" ]; then
   echo "cantilog-cli non trovato: $cli (indicarlo con CLI=...)" >&2
+  exit 3
+fi
+names="$(python3 "$data" photos)"
+photos=""
+for d in "$here" "$(dirname "$cli")/share/esempio" "$(dirname "$cli")/../share/cantilog/esempio"; do
+  if [ -f "$d/${names%%$'\n'*}" ]; then photos="$d"; break; fi
+done
+if [ -z "$photos" ]; then
+  echo "Fotografie di esempio non trovate accanto a $0 né a $cli (si creano compilando il programma)." >&2
   exit 3
 fi
 shopt -s nullglob
@@ -41,6 +51,8 @@ run() { "$cli" --folder "$dir" --today "$today" "$@"; }
 [ -e "$dir/unins000.dll" ] || [ ! -e "$root/assets/unins000.dll" ] || cp "$root/assets/unins000.dll" "$dir/"
 python3 "$data" ini "$dir"
 python3 "$data" attachments "$dir"
+# The photographs go into the attachments folder under their own names, as "Allega file" copies them.
+while IFS= read -r photo; do cp "$photos/$photo" "$dir/Documenti_Allegati/$photo"; done <<<"$names"
 name="$(python3 "$data" name "$dir")"
 run create-journal "$name" >/dev/null
 python3 "$data" journal "$today" | run append journal "$name" >/dev/null

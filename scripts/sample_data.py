@@ -5,6 +5,7 @@ the title page settings "Cantilog.ini" (Windows-1252) and the attached documents
     sample_data.py journal|equipment|workers TODAY   prints the JSON array on standard output
     sample_data.py ini DIR                           writes DIR/Cantilog.ini
     sample_data.py attachments DIR                   writes the documents into DIR/Documenti_Allegati
+    sample_data.py photos                            prints the names of the photographs, one a line
     sample_data.py alter DIR                         changes a printed page behind the program's back
 
 TODAY is dd/mm/yyyy: every date is counted from it, so the summaries of revisions and contracts
@@ -13,9 +14,7 @@ always list some records.
 import datetime
 import json
 import pathlib
-import struct
 import sys
-import zlib
 
 JOURNAL = "Scuola Manzoni"
 
@@ -95,6 +94,21 @@ LAST_NOTE = ("Si dispone che le tracce nelle aule 1 e 2 siano chiuse entro vener
              "del prospetto sud prosegue dopo la verifica dei controtelai.")
 
 
+# The photographs taken on site, by page: the JPEG files that make-sample-photos draws (installed
+# beside this script) and their descriptions.
+PHOTOS = {
+    4: [("Gru_montaggio_1.jpg", "Montaggio della gru a torre, vista da via Roma"),
+        ("Gru_montaggio_2.jpg", "Gru a torre montata, braccio sul cortile della scuola")],
+    11: [("Scavo_vano_scala.jpg", "Scavo per le fondazioni del vano scala esterno"),
+         ("Scavo_tubazione.jpg", "Tubazione dismessa rinvenuta nello scavo")],
+    15: [("Fondazioni_armature.jpg", "Armature delle fondazioni prima del getto"),
+         ("Fondazioni_getto_nord.jpg", "Getto delle fondazioni, lato nord"),
+         ("Fondazioni_getto_sud.jpg", "Getto delle fondazioni, lato sud")],
+    24: [("Ponteggio_prospetto_nord.jpg", "Ponteggio montato sul prospetto nord"),
+         ("Ponteggio_rete.jpg", "Rete di protezione sui piani alti del ponteggio")],
+}
+
+
 def parse_day(text):
     d, m, y = (int(p) for p in text.split("/"))
     return datetime.date(y, m, d)
@@ -156,9 +170,8 @@ def journal(today):
         })
         if i == 0:
             page.update({"File01": "Verbale_consegna_lavori.pdf", "Desc01": "Verbale di consegna dei lavori"})
-        if i == 15:
-            page.update({"File01": "Foto_scavo_tubazione.png",
-                         "Desc01": "Fotografia della tubazione dismessa rinvenuta nello scavo"})
+        for slot, (name, description) in enumerate(PHOTOS.get(i + 1, []), start=1):
+            page.update({"File0%d" % slot: name, "Desc0%d" % slot: description})
         pages.append(page)
     return pages
 
@@ -365,29 +378,10 @@ def write_ini(folder):
     (folder / "Cantilog.ini").write_bytes(("\r\n".join(lines) + "\r\n").encode("cp1252"))
 
 
-def png(width, height, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
 def write_attachments(folder):
     docs = folder / "Documenti_Allegati"
     docs.mkdir(parents=True, exist_ok=True)
 
-    # A drawing of a trench: sky, ground and a grey pipe across the cut.
-    def trench(x, y):
-        if y < 60:
-            return (150, 190, 230)
-        if 90 < x < 230 and y > 70:
-            return (90, 90, 95) if 120 < y < 136 else (120, 85, 55)
-        return (150, 115, 75)
-
-    (docs / "Foto_scavo_tubazione.png").write_bytes(png(320, 200, trench))
     (docs / "Libretto_gru_GT-01.txt").write_bytes(
         "Libretto della gru a torre Potain Igo T 85, matricola PT-85-20931\r\n\r\n"
         "Verifica periodica annuale: esito positivo.\r\n"
@@ -398,6 +392,9 @@ def write_attachments(folder):
 
 
 def main():
+    if len(sys.argv) == 2 and sys.argv[1] == "photos":
+        print("\n".join(name for page in PHOTOS.values() for name, _ in page))
+        return 0
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2

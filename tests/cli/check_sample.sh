@@ -4,7 +4,8 @@
 # Every fiscal code, VAT number and IBAN passes the program's own checks; no page falls on a
 # Saturday, a Sunday or a public holiday; a woman is "Coniugata" or "Nubile"; no two workers of
 # different families share a home. Every page is sealed and the verification finds the one page
-# changed behind the program's back.
+# changed behind the program's back. A few pages carry site photographs, real JPEG files of the
+# attachments folder, and the PDF of a period holds their photo annex (unless told not to).
 #   check_sample.sh CANTILOG_CLI SOURCE_DIR
 set -euo pipefail
 cli="$1"
@@ -44,10 +45,45 @@ while IFS= read -r name; do
   [ -f "$dir/esempio/Documenti_Allegati/$name" ] || fail "attachment $name missing"
 done <<<"$names"
 
+# The photographs: three or four pages with one to three each, every one a small JPEG picture.
+photo_pages="$(python3 -c "import json, sys
+for r in json.load(open(sys.argv[1], encoding='utf-8')):
+    photos = [r[k].strip() for k in ('File01', 'File02', 'File03') if r[k].strip().lower().endswith('.jpg')]
+    if photos: print(r['position'], r['Data'], len(photos), *photos)" "$dir/journal.json")"
+[ "$(grep -c . <<<"$photo_pages")" -ge 3 ] && [ "$(grep -c . <<<"$photo_pages")" -le 4 ] \
+  || fail "pages with photographs: $photo_pages"
+while read -r position day n files; do
+  [ "$n" -ge 1 ] && [ "$n" -le 3 ] || fail "page $position: $n photographs"
+  for f in $files; do
+    size="$(stat -c %s "$dir/esempio/Documenti_Allegati/$f")"
+    [ "$size" -ge 5000 ] && [ "$size" -le 150000 ] || fail "$f: $size bytes"
+    [ "$(head -c 3 "$dir/esempio/Documenti_Allegati/$f" | od -An -tx1 | tr -d ' ')" = ffd8ff ] || fail "$f: not a JPEG file"
+  done
+done <<<"$photo_pages"
+
 if run verify "Scuola Manzoni" >"$dir/verify.txt"; then fail "verification passed over a changed page"; fi
 [ "$(grep -c $'\tintatta$' "$dir/verify.txt")" -eq $((pages - 1)) ] || fail "sealed pages: $(cat "$dir/verify.txt")"
 [ "$(grep -v $'\tintatta$' "$dir/verify.txt")" = $'12\talterata\nregistro integro' ] \
   || fail "verification: $(grep -v $'\tintatta$' "$dir/verify.txt")"
+
+# The PDF of the period of the page with the most photographs: the page, then its photo annex with
+# each photograph's description; without the photographs, the page alone.
+read -r position day n files < <(sort -k3,3n <<<"$photo_pages" | tail -n 1)
+run pdf journal "Scuola Manzoni" all "$dir/period.pdf" --from "$day" --to "$day" >/dev/null || fail "period PDF"
+pdftotext -layout "$dir/period.pdf" "$dir/period.txt"
+grep -q "Allegato fotografico alla pagina n. $position del $day" "$dir/period.txt" || fail "no photo annex: $(cat "$dir/period.txt")"
+python3 -c "import json, sys
+page = [r for r in json.load(open(sys.argv[1], encoding='utf-8')) if r['position'] == int(sys.argv[2])][0]
+print('\n'.join(page[k].strip() for k in ('Desc01', 'Desc02', 'Desc03') if page[k].strip()))" \
+  "$dir/journal.json" "$position" >"$dir/descriptions.txt"
+while IFS= read -r text; do
+  grep -qF "$text" "$dir/period.txt" || fail "annex without \"$text\""
+done <"$dir/descriptions.txt"
+[ "$(pdfimages -list "$dir/period.pdf" | awk 'NR > 2 && $4 >= 400' | wc -l)" -eq "$n" ] \
+  || fail "photographs in the period PDF: $(pdfimages -list "$dir/period.pdf")"
+run pdf journal "Scuola Manzoni" all "$dir/bare.pdf" --from "$day" --to "$day" --no-photos >/dev/null
+[ "$(pdfinfo "$dir/bare.pdf" | awk '/^Pages:/ { print $2 }')" -eq 1 ] || fail "the page without photographs"
+[ "$(pdfinfo "$dir/period.pdf" | awk '/^Pages:/ { print $2 }')" -gt 1 ] || fail "the page with photographs"
 
 # Every number through the program's own checks.
 numbers="$(python3 -c "import json, sys
@@ -93,4 +129,4 @@ if CLI="$cli" bash "$src/scripts/make_sample.sh" "$dir/esempio" 2>/dev/null; the
   fail "a second run over the folder succeeded"
 fi
 [ "$(cksum "$dir/esempio/Attrezzature.pro")" = "$before" ] || fail "the second run changed the archive"
-echo "sample folder: $pages pages, $due revisions due ($overdue overdue), $contracts contracts due"
+echo "sample folder: $pages pages ($(grep -c . <<<"$photo_pages") with photographs), $due revisions due ($overdue overdue), $contracts contracts due"
