@@ -37,9 +37,9 @@ QByteArray crlfLines(const QList<QByteArray> &lines)
 
 // A small sheet over two fields, so that a whole file can be written out in the test.
 constexpr GridColumn kSmallGrid[] = {
-    {"colNum", "N.", 60, nullptr, nullptr},
-    {"colCodice", "Codice", 200, "Codice", nullptr},
-    {"colMarca", "Marca e note", 250, "Marca", "Note"},
+    {"colNum", "N.", 60, {}, {}},
+    {"colCodice", "Codice", 200, equipmentField("Codice"), {}},
+    {"colMarca", "Marca e note", 250, equipmentField("Marca"), equipmentField("Note")},
 };
 constexpr FileColumn kSmallFile[] = {
     {"Marca e note", 300, 2},
@@ -352,12 +352,10 @@ void TestEquipment::searchDesign()
     TestFolder folder;
     const SearchDesign &design = EquipmentSearch::design();
     QCOMPARE(design.filters.size(), std::size_t(10));
-    for (const SearchFilter &f : design.filters) {
-        QVERIFY(Layouts::equipment().indexOf(QLatin1String(f.field)) >= 0);
-        QCOMPARE(QLatin1String(f.control), QLatin1String("txt") + QLatin1String(f.field));
-    }
+    for (const SearchFilter &f : design.filters)
+        QCOMPARE(QLatin1String(f.control), QLatin1String("txt") + Layouts::equipment().fieldName(f.field.index));
     QCOMPARE(design.filters.front().label, "Codice attrezzatura:");
-    QCOMPARE(design.filters.back().field, "Note");
+    QCOMPARE(design.filters.back().field.index, equipmentField("Note").index);
     QCOMPARE(design.printTitle, "Riepilogo attrezzature in inventario");
 
     writeInventory({
@@ -486,7 +484,7 @@ void TestEquipment::revisionSummariesSkipUnreadableRecords()
     // The screen reads a chosen line's record again through its list design.
     const Summary overdueList(Revisions::listDesign(Revisions::Summary::Overdue));
     QVERIFY(overdueList.reread(Archives::equipmentPath(), over.lines.at(2), &record));
-    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Codice"), "BAD-NOTICE");
+    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value(equipmentField("Codice")), "BAD-NOTICE");
 }
 
 void TestEquipment::revisionLines()
@@ -573,7 +571,7 @@ void TestEquipment::totalOfManyRecordsAndLines()
                  QStringLiteral("  Valore: € 1234567,8912  gru a torre"));
     QByteArray record;
     QVERIFY(Summary(TotalValue::design()).reread(Archives::equipmentPath(), outcome.lines.last(), &record));
-    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Marca"), "Liebherr");
+    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value(equipmentField("Marca")), "Liebherr");
 }
 
 void TestEquipment::cardLayoutAndFill()

@@ -234,12 +234,12 @@ void TestEquipmentScreens::enteringThreeItemsStoresThemAsTyped()
     for (qint64 p = 1; p <= 3; ++p) {
         const Item &item = *expected.at(p - 1).first;
         const Record r = stored(p);
-        QCOMPARE(r.value(u"Codice"), QLatin1String(item.code));
-        QCOMPARE(r.value(u"Euro"), expected.at(p - 1).second); // normalised when the field was left
-        QCOMPARE(r.value(u"Descrizione"), QLatin1String(item.description));
-        QCOMPARE(r.value(u"DataSca"), Formats::dateText(item.revision));
-        QCOMPARE(r.value(u"Preavviso"), QLatin1String(item.notice));
-        QCOMPARE(r.value(u"Effettuata"), item.done ? QStringLiteral("Sì") : QStringLiteral("No"));
+        QCOMPARE(r.value(equipmentField("Codice")), QLatin1String(item.code));
+        QCOMPARE(r.value(equipmentField("Euro")), expected.at(p - 1).second); // normalised when the field was left
+        QCOMPARE(r.value(equipmentField("Descrizione")), QLatin1String(item.description));
+        QCOMPARE(r.value(equipmentField("DataSca")), Formats::dateText(item.revision));
+        QCOMPARE(r.value(equipmentField("Preavviso")), QLatin1String(item.notice));
+        QCOMPARE(r.value(equipmentField("Effettuata")), item.done ? QStringLiteral("Sì") : QStringLiteral("No"));
     }
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
 }
@@ -324,7 +324,7 @@ void TestEquipmentScreens::saveWithTheCaretInTheAmountStoresItAsShown()
     QTest::keyClicks(e.txtEuro, typed);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(e.txtEuro->text(), shown);
-    QCOMPARE(stored(1).value(u"Euro"), shown);
+    QCOMPARE(stored(1).value(equipmentField("Euro")), shown);
 }
 
 void TestEquipmentScreens::amountTypedOrPastedIsStoredAsMeant_data()
@@ -366,7 +366,7 @@ void TestEquipmentScreens::amountTypedOrPastedIsStoredAsMeant()
     QTest::keyClick(e.txtEuro, Qt::Key_Tab);
     QCOMPARE(e.txtEuro->text(), left);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"Euro"), left);
+    QCOMPARE(stored(1).value(equipmentField("Euro")), left);
 }
 
 void TestEquipmentScreens::enterWalksTheFieldsAndTheDateOpensTheCalendar()
@@ -471,8 +471,8 @@ void TestEquipmentScreens::browsingAndReloadingTheRevisionBox()
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(m_dialogs->lastMessage(),
              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    QCOMPARE(stored(3).value(u"Note"), QStringLiteral("tarata"));
-    QCOMPARE(stored(3).value(u"Effettuata"), QStringLiteral("No"));
+    QCOMPARE(stored(3).value(equipmentField("Note")), QStringLiteral("tarata"));
+    QCOMPARE(stored(3).value(equipmentField("Effettuata")), QStringLiteral("No"));
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
     QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
 }
@@ -495,8 +495,8 @@ void TestEquipmentScreens::duplicateKeepsTheFieldsAndDropsAttachments()
     });
     QTest::mouseClick(e.cmdFile, Qt::LeftButton);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"File01"), QStringLiteral("libretto.pdf"));
-    QCOMPARE(stored(1).value(u"Desc01"), QStringLiteral("Libretto d'uso"));
+    QCOMPARE(stored(1).value(equipmentField("File01")), QStringLiteral("libretto.pdf"));
+    QCOMPARE(stored(1).value(equipmentField("Desc01")), QStringLiteral("Libretto d'uso"));
 
     e.txtTipologia->setFocus();
     m_dialogs->clear();
@@ -511,9 +511,9 @@ void TestEquipmentScreens::duplicateKeepsTheFieldsAndDropsAttachments()
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(e.lblPosizione->text(), QStringLiteral("4"));
     const Record copy = stored(4);
-    QCOMPARE(copy.value(u"Codice"), QStringLiteral("TR-04"));
-    QCOMPARE(copy.value(u"Descrizione"), QStringLiteral("Trapano a percussione"));
-    QVERIFY(copy.value(u"File01").isEmpty());
+    QCOMPARE(copy.value(equipmentField("Codice")), QStringLiteral("TR-04"));
+    QCOMPARE(copy.value(equipmentField("Descrizione")), QStringLiteral("Trapano a percussione"));
+    QVERIFY(copy.value(equipmentField("File01")).isEmpty());
 }
 
 void TestEquipmentScreens::searchBySupplierReloadsIntoTheEditor()
@@ -638,7 +638,7 @@ void TestEquipmentScreens::summaryLineOpensItsRecord()
     // The next Save overwrites it.
     m_editor->txtNote->setText(QStringLiteral("in officina"));
     QTest::mouseClick(m_editor->cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"Note"), QStringLiteral("in officina"));
+    QCOMPARE(stored(1).value(equipmentField("Note")), QStringLiteral("in officina"));
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
 }
 
@@ -787,7 +787,7 @@ void TestEquipmentScreens::cardPrintsTheControlsAsShown()
     QCOMPARE(memo("txtCampo15"), QStringList{"31/01/2024"});
     QCOMPARE(memo("txtCampo20"), QStringList{"da revisionare"});
     QVERIFY(memo("txtCalce").value(0).startsWith(QStringLiteral("Stampa eseguita in data 10/06/2024 alle ore ")));
-    QCOMPARE(stored(3).value(u"Codice"), QStringLiteral("LV-03"));
+    QCOMPARE(stored(3).value(equipmentField("Codice")), QStringLiteral("LV-03"));
     QCOMPARE(e.txtCodice->text(), QStringLiteral("  TR-99 "));
     QVERIFY(m_dialogs->messages().isEmpty());
 }

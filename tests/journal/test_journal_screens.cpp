@@ -300,7 +300,8 @@ void TestJournalScreens::typicalDay()
     QCOMPARE(m_dialogs->lastMessage(), kAppended);
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("1"));
     QCOMPARE(QFileInfo(archive).size(), 12179);
-    QCOMPARE(storedPage(archive, 1).value(u"Annotazioni"), QStringLiteral("Getto del solaio.\r\nControllo armature."));
+    QCOMPARE(storedPage(archive, 1).value(journalField("Annotazioni")),
+             QStringLiteral("Getto del solaio.\r\nControllo armature."));
 
     click(m_editor->cmdNuovo);
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
@@ -362,10 +363,10 @@ void TestJournalScreens::typicalDay()
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
     QCOMPARE(pagesIn(archive), 2);
     const Record second = storedPage(archive, 2);
-    QCOMPARE(second.value(u"File01"), QStringLiteral("Verbale di consegna.pdf"));
-    QCOMPARE(second.value(u"Desc01"), QStringLiteral("Verbale firmato"));
-    QCOMPARE(second.value(u"Meteo"), QStringLiteral("Pioggia"));
-    QVERIFY(storedPage(archive, 1).value(u"File01").isEmpty());
+    QCOMPARE(second.value(journalField("File01")), QStringLiteral("Verbale di consegna.pdf"));
+    QCOMPARE(second.value(journalField("Desc01")), QStringLiteral("Verbale firmato"));
+    QCOMPARE(second.value(journalField("Meteo")), QStringLiteral("Pioggia"));
+    QVERIFY(storedPage(archive, 1).value(journalField("File01")).isEmpty());
 
     click(m_editor->cmdEsci);
     QVERIFY(!m_editor->isVisible());
@@ -767,7 +768,7 @@ void TestJournalScreens::saveWithOnlyTheManagerEmpty()
     m_editor->txtResponsabile->clear();
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->messages(), QStringList{kAppended});
-    QCOMPARE(storedPage(m_folder->file(QStringLiteral("Lavori.cnt")), 1).value(u"Direttore"),
+    QCOMPARE(storedPage(m_folder->file(QStringLiteral("Lavori.cnt")), 1).value(journalField("Direttore")),
              QStringLiteral("Ing. Neri"));
 }
 
@@ -878,9 +879,9 @@ void TestJournalScreens::saveOverwritesALoadedPage()
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
     QCOMPARE(pagesIn(path), 9);
-    QCOMPARE(storedPage(path, 7).value(u"Meteo"), QStringLiteral(" Vento forte"));
-    QCOMPARE(storedPage(path, 6).value(u"Meteo"), QStringLiteral("Meteo 6"));
-    QCOMPARE(storedPage(path, 8).value(u"Meteo"), QStringLiteral("Meteo 8"));
+    QCOMPARE(storedPage(path, 7).value(journalField("Meteo")), QStringLiteral(" Vento forte"));
+    QCOMPARE(storedPage(path, 6).value(journalField("Meteo")), QStringLiteral("Meteo 6"));
+    QCOMPARE(storedPage(path, 8).value(journalField("Meteo")), QStringLiteral("Meteo 8"));
 }
 
 void TestJournalScreens::saveOverASealedPageAsksFirst_data()
@@ -911,7 +912,7 @@ void TestJournalScreens::saveOverASealedPageAsksFirst()
     const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(path));
     if (yes) {
         QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
-        QCOMPARE(storedPage(path, 2).value(u"Meteo"), QStringLiteral("Pioggia"));
+        QCOMPARE(storedPage(path, 2).value(journalField("Meteo")), QStringLiteral("Pioggia"));
         QCOMPARE(c.entries.size(), 2);
         QCOMPARE(c.entries.at(1).event, QStringLiteral("modifica"));
         QCOMPARE(Seals::verify(path).pages.at(0).state, Seals::PageState::Changed);
@@ -1049,9 +1050,9 @@ void TestJournalScreens::duplicate()
     QCOMPARE(m_editor->focusWidget(), m_editor->txtMeteo);
     click(m_editor->cmdSalva);
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
-    QCOMPARE(storedPage(path, 2).value(u"Meteo"), QStringLiteral("Sole"));
-    QVERIFY(storedPage(path, 2).value(u"File01").isEmpty());
-    QCOMPARE(storedPage(path, 1).value(u"File01"), QStringLiteral("foto.jpg"));
+    QCOMPARE(storedPage(path, 2).value(journalField("Meteo")), QStringLiteral("Sole"));
+    QVERIFY(storedPage(path, 2).value(journalField("File01")).isEmpty());
+    QCOMPARE(storedPage(path, 1).value(journalField("File01")), QStringLiteral("foto.jpg"));
 }
 
 void TestJournalScreens::enterOrder_data()
@@ -1370,7 +1371,7 @@ void TestJournalScreens::attachmentsLostWhenMovingBeforeSaving()
     click(m_editor->cmdIndietro);
     click(m_editor->cmdAvanti);
     QVERIFY(m_editor->browse->attachments().file(1)->text().isEmpty());
-    QVERIFY(storedPage(path, 2).value(u"File01").isEmpty());
+    QVERIFY(storedPage(path, 2).value(journalField("File01")).isEmpty());
 }
 
 void TestJournalScreens::attachmentsWriteBackByCallerKey_data()

@@ -508,12 +508,13 @@ void TestReport::journalPageFill()
 namespace {
 QString bothNames(const Record &r)
 {
-    return Text::trimBlanks(r.value(u"Cognome")) + QLatin1Char(' ') + Text::trimBlanks(r.value(u"Nome"));
+    return Text::trimBlanks(r.value(workerField("Cognome"))) + QLatin1Char(' ') +
+        Text::trimBlanks(r.value(workerField("Nome")));
 }
 constexpr SheetFill::Row kCardRows[] = {
-    {"txtIstruttore", nullptr, "", &bothNames},
-    {"txtComuneRes", "ComuneRes", "Comune di "},
-    {"txtCap", "Cap"},
+    {"txtIstruttore", {}, "", &bothNames},
+    {"txtComuneRes", workerField("ComuneRes"), "Comune di "},
+    {"txtCap", workerField("Cap")},
 };
 } // namespace
 
@@ -545,7 +546,7 @@ void TestReport::recordReadAtPosition()
     appendPages(path, {fullPage(), journalPage({{"Numero", "2/2026"}})});
     const std::optional<Record> second = Record::read(path, Layouts::journal(), 2);
     QVERIFY(second);
-    QCOMPARE(second->value(u"Numero"), QStringLiteral("2/2026"));
+    QCOMPARE(second->value(journalField("Numero")), QStringLiteral("2/2026"));
     QVERIFY(!Record::read(path, Layouts::journal(), 3));
     QVERIFY(!Record::read(path, Layouts::journal(), 0));
     QVERIFY(!Record::read(folder.file(QStringLiteral("nessuna/Cantiere.cnt")), Layouts::journal(), 1));
