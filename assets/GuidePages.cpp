@@ -2,8 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +27,8 @@ constexpr qreal kLeastPictureScale = 0.7;
 // A picture that moves to the next page takes text from below it up into a blank band of at
 // least this part of a page.
 constexpr qreal kLeastBlankBand = 0.08;
+// The page numbers of the index end this far (1/96 inch) inside the right margin.
+constexpr qreal kIndexSlack = 4;
 
 bool isHeading(const QTextBlock &block) { return block.blockFormat().headingLevel() > 0; }
 
@@ -200,9 +204,9 @@ void moveAfter(const QTextBlock &block, const QTextBlock &target)
 }
 
 // When the picture of `block` has moved to the next page and left a band of the page above
-// blank, the paragraphs after it that fit whole in that band go up before it, as a printed
-// book floats its figures; a heading, another picture, a list, or a paragraph that leads into
-// what follows stops them. True when the picture moved.
+// blank, the paragraphs after it go up before it until they fill that band, as a printed book
+// floats its figures; a heading, another picture, a list, or a paragraph that leads into what
+// follows stops them. True when the picture moved.
 bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &block)
 {
     const QTextBlock above = block.previous();
@@ -217,10 +221,13 @@ bool floatPicture(QTextDocument &doc, const Pages &pages, const QTextBlock &bloc
     for (QTextBlock next = block.next(); next.isValid(); next = next.next()) {
         if (isHeading(next) || holdsPicture(next) || next.textList() || breaksBefore(next) || leadsIn(next))
             break;
-        used += doc.documentLayout()->blockBoundingRect(next).height();
-        if (used > room * 0.95)
+        // A paragraph goes up only when at least its first three lines fit in what is left.
+        if (next.layout()->lineCount() == 0 || room - used < 3 * next.layout()->lineAt(0).height())
             break;
         last = next;
+        used += doc.documentLayout()->blockBoundingRect(next).height();
+        if (used >= room)
+            break; // the last one goes on over the page, and the picture after it
     }
     if (!last.isValid())
         return false;
@@ -242,10 +249,22 @@ QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
             text = text.next();
         if (!text.isValid() || text.layout()->lineCount() == 0)
             return {};
-        // The heading with the first two lines of its text (one when the text is a single line).
-        const int shown = std::min(2, text.layout()->lineCount()) - 1;
+        // The heading with the first two lines of its text (one when the text is a single line),
+        // and with the first line of what a short text leads into.
+        int shown = std::min(2, text.layout()->lineCount()) - 1;
+        const QTextBlock after = text.next();
+        if (leadsIn(text) && text.layout()->lineCount() <= 2 && after.isValid() && !holdsPicture(after) &&
+            after.layout()->lineCount() > 0) {
+            text = after;
+            shown = 0;
+        }
         return pages.firstPage(block, 0) != pages.lastPage(text, shown) ? block : QTextBlock();
     }
+    // A short paragraph that leads into a list or another paragraph goes on with it.
+    const QTextBlock after = block.next();
+    if (leadsIn(block) && lines <= kShortParagraph && after.isValid() && !holdsPicture(after) &&
+        after.layout()->lineCount() > 0 && pages.lastPage(block, lines - 1) != pages.firstPage(after, 0))
+        return block;
     const int first = pages.firstPage(block, 0);
     if (first == pages.lastPage(block, lines - 1))
         return {};
@@ -256,6 +275,57 @@ QTextBlock misplaced(const Pages &pages, const QTextBlock &block)
     if (onFirst == 1 || (onLast == 1 && lines <= kShortParagraph) || lines <= 3)
         return block;
     return {};
+}
+
+// The title of a heading without its chapter number ("5. Stampa delle pagine": "Stampa delle
+// pagine").
+QString title(const QTextBlock &heading)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+\\.\\s+"));
+    return heading.text().trimmed().remove(number);
+}
+
+// Writes beside each entry of the index, the lists under the heading "Indice", the page of the
+// heading of the same title, at the right edge of the text. The numbers go on lines that have
+// room for them, so nothing else moves.
+void numberIndex(QTextDocument &doc, const Pages &pages)
+{
+    QHash<QString, int> pageOf;
+    QTextBlock index;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!isHeading(block))
+            continue;
+        if (block.text().trimmed() == QLatin1String("Indice"))
+            index = block;
+        else if (!pageOf.contains(title(block)))
+            pageOf.insert(title(block), pages.firstPage(block, 0) + 1);
+    }
+    if (!index.isValid())
+        return;
+    const QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    const qreal width = doc.textWidth() / pages.scale() - frame.leftMargin() - frame.rightMargin();
+    for (QTextBlock entry = index.next(); entry.isValid() && entry.textList(); entry = entry.next()) {
+        const auto page = pageOf.constFind(entry.text().trimmed());
+        if (page == pageOf.constEnd())
+            continue;
+        const int lines = entry.layout()->lineCount();
+        QTextBlockFormat format = entry.blockFormat();
+        const qreal indent = entry.textList()->format().indent() * doc.indentWidth();
+        format.setTabPositions(
+            {QTextOption::Tab(width - indent - format.leftMargin() - kIndexSlack, QTextOption::RightTab)});
+        QTextCursor cursor(entry);
+        cursor.setBlockFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const int end = cursor.position();
+        cursor.insertText(QLatin1Char('\t') + QString::number(*page));
+        relayout(doc);
+        if (entry.layout()->lineCount() != lines) {
+            cursor.setPosition(end);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            relayout(doc);
+        }
+    }
 }
 
 void paginate(QTextDocument &doc)
@@ -293,9 +363,14 @@ void paginate(QTextDocument &doc)
     const QTextBlock before = last.previous();
     if (before.isValid() && last.layout()->lineCount() > 0 && before.layout()->lineCount() > 0 &&
         !breaksBefore(before) && pages.firstPage(last, 0) != pages.lastPage(before, before.layout()->lineCount() - 1)) {
+        // A break that moved the closing line alone goes before the paragraph instead.
+        QTextBlockFormat format = last.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        QTextCursor(last).setBlockFormat(format);
         breakBefore(before);
         relayout(doc);
     }
+    numberIndex(doc, pages);
 }
 
 } // namespace

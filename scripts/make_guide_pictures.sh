@@ -52,9 +52,9 @@ mkdir -p docs/pictures
 # A display of the size the area screens are drawn for.
 xvfb-run -a -s "-screen 0 1024x768x24" "$build/guide-pictures" --folder "$folder/esempio" --out docs/pictures \
   --signing-config "$folder/config"
-# The foot of a printed page: the signatures and the fingerprint under them.
+# The foot of a printed page, large enough to read: the director's signature and the fingerprint under it.
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" 3 "$folder/pagina.pdf" >/dev/null
-pdftoppm -png -r 150 -f 1 -l 1 -x 60 -y 1600 -W 1120 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
+pdftoppm -png -r 150 -f 1 -l 1 -x 400 -y 1600 -W 440 -H 130 -singlefile "$folder/pagina.pdf" docs/pictures/impronta
 # A page whose annotations overflow their box, and the continuation sheet printed after it (on a
 # copy of the sample folder).
 cp -a "$folder/esempio" "$folder/lunga"
@@ -72,8 +72,8 @@ print(json.dumps(page))' | "$build/cantilog-cli" --folder "$folder/lunga" update
 # continuation sheet down to the rest of them.
 pdftoppm -png -r 100 -f 1 -l 1 -x 0 -y 0 -W 827 -H 515 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-pagina
 pdftoppm -png -r 100 -f 2 -l 2 -x 0 -y 0 -W 827 -H 285 -singlefile "$folder/lunga.pdf" docs/pictures/foglio-continuazione
-# The first sheet of the photo annex of the page with the most photographs, in the PDF of the
-# period of that day.
+# The upper half of the first sheet of the photo annex of the page with the most photographs, in
+# the PDF of the period of that day: its title and its first photograph with the lines under it.
 read -r day < <("$build/cantilog-cli" --folder "$folder/esempio" dump journal "Scuola Manzoni" | python3 -c '
 import json, sys
 pages = json.load(sys.stdin)
@@ -81,5 +81,5 @@ count = lambda p: sum(1 for k in ("File01", "File02", "File03") if p[k].strip().
 print(max(pages, key=count)["Data"])')
 "$build/cantilog-cli" --folder "$folder/esempio" pdf journal "Scuola Manzoni" all "$folder/periodo.pdf" --from "$day" \
   --to "$day" >/dev/null
-pdftoppm -png -r 60 -f 2 -l 2 -singlefile "$folder/periodo.pdf" docs/pictures/allegato-fotografico
+pdftoppm -png -r 100 -f 2 -l 2 -x 0 -y 0 -W 827 -H 615 -singlefile "$folder/periodo.pdf" docs/pictures/allegato-fotografico
 ls -l docs/pictures

@@ -1,3 +1,4 @@
+#include "ConfigHome.h"
 #include "SoftHsmToken.h"
 #include "TestFolder.h"
 #include "signing/CertificateNames.h"
@@ -241,21 +242,6 @@ void TestSigning::pinFailureMessage()
     QFETCH(QString, message);
     QCOMPARE(PinFailure::message(answer, flags), message);
 }
-
-// A user's configuration folder of the test's own.
-class ConfigHome {
-public:
-    ConfigHome() : m_previous(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
-    }
-    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", m_previous); }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_previous;
-};
 
 void TestSigning::settingsDefaultToOpenScWithoutTimeStamp()
 {

@@ -42,6 +42,22 @@ bool writeArchive(const QString &path, const RecordLayout &layout, const QList<F
     return file.sync();
 }
 
+Record journalPage(const QHash<QString, QString> &values)
+{
+    Record r(Layouts::journal());
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        Fixtures::setField(r, it.key(), it.value());
+    return r;
+}
+
+void appendPages(const QString &path, const QList<Record> &pages)
+{
+    ArchiveFile file(path, Layouts::journal().recordSize());
+    QVERIFY(file.open());
+    for (const Record &r : pages)
+        QVERIFY(file.append(r.encode()) > 0);
+}
+
 const RecordLayout *layoutNamed(const QString &archiveName)
 {
     for (const RecordLayout *l : {&Layouts::journal(), &Layouts::equipment(), &Layouts::workers()})

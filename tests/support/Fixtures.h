@@ -3,6 +3,7 @@
 #include "archive/RecordLayout.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -24,6 +25,11 @@ void setField(Record &r, QAnyStringView field, const QString &text);
 bool rewrite(ArchiveFile &file, qint64 position, const QByteArray &record);
 // Replaces the archive at `path` with one record per entry; false on any failure.
 bool writeArchive(const QString &path, const RecordLayout &layout, const QList<Fields> &records);
+
+// A journal page holding `values` by field name; the other fields stay empty.
+Record journalPage(const QHash<QString, QString> &values);
+// Appends `pages` to the journal at `path` as the page editor appends them.
+void appendPages(const QString &path, const QList<Record> &pages);
 
 // The layout of the archive named "journal", "equipment" or "workers"; nullptr for another name.
 const RecordLayout *layoutNamed(const QString &archiveName);

@@ -1,18 +1,18 @@
-// The screens of the digital signature: the certificate choice, the PIN, the signature settings,
-// and the signature of a page from the print screen with a SoftHSM2 token, driven as the user
-// drives them.
+// Signing a journal page from the print screen with a SoftHSM2 token, driven as the user drives
+// it: the signed file and its record, a wrong PIN, cancelling, pages not saved, a missing module,
+// and importing a page signed elsewhere.
 #include "archive/Record.h"
 #include "archive/RecordLayout.h"
 #include "archive/ui/BrowseEdit.h"
-#include "foundation/ProgramFolder.h"
+#include "foundation/ui/PictureButton.h"
 #include "journal/SealRegister.h"
 #include "journal/ui/Giornale.h"
 #include "journal/ui/StampaGiornale.h"
 #include "signing/SignatureSettings.h"
-#include "signing/ui/ImpostazioniFirma.h"
 #include "signing/ui/InserimentoPin.h"
 #include "signing/ui/SceltaCertificato.h"
 
+#include "ConfigHome.h"
 #include "Fixtures.h"
 #include "ScreenFixtures.h"
 #include "ScriptedDialogs.h"
@@ -23,42 +23,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
 
+using Fixtures::click;
+
 namespace {
-
-void click(QAbstractButton *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-TokenCertificate certificate(const QString &holder, const QString &code, const QDateTime &from, const QDateTime &until)
-{
-    TokenCertificate c;
-    c.holder = holder;
-    c.fiscalCode = code;
-    c.issuer = QStringLiteral("ArubaPEC S.p.A. NG CA 3");
-    c.validFrom = from;
-    c.validUntil = until;
-    c.der = holder.toUtf8();
-    return c;
-}
-
-const QDateTime kNow = QDateTime::currentDateTimeUtc();
-
-QList<TokenCertificate> twoCertificates()
-{
-    return {certificate(QStringLiteral("Mario Rossi"), QStringLiteral("RSSMRA80A01H501U"),
-                        QDateTime(QDate(2024, 2, 1), QTime(9, 0), Qt::UTC), kNow.addYears(2)),
-            certificate(QStringLiteral("Anna Verdi"), QStringLiteral("VRDNNA70B41F205Z"),
-                        QDateTime(QDate(2020, 1, 10), QTime(9, 0), Qt::UTC),
-                        QDateTime(QDate(2023, 1, 10), QTime(9, 0), Qt::UTC))};
-}
 
 Fixtures::Fields page(const QString &date, const QString &note)
 {
@@ -104,7 +75,7 @@ QStringList filesHolding(const QString &folder, const QByteArray &secret)
 
 } // namespace
 
-class TestSigningScreens : public QObject {
+class TestPrintScreenSigning : public QObject {
     Q_OBJECT
 
 private slots:
@@ -124,18 +95,6 @@ private slots:
     void importBringsInASignedPageAndRefusesOthers();
     void printScreenOpensTheSettings();
 
-    void certificateChoiceShowsEachCertificate();
-    void certificateChoice_data();
-    void certificateChoice();
-    void pinIsMaskedAndHandedOver();
-    void pinEmptyIsAskedAgain();
-    void pinCancelled();
-    void settingsScreenStartsFromTheDefaults();
-    void settingsScreenSaves();
-    void settingsScreenRefuses_data();
-    void settingsScreenRefuses();
-    void settingsScreenCancelWritesNothing();
-
 private:
     // The journal "Cantiere Nord" of two pages, page 2 shown in the editor, the settings naming
     // the SoftHSM2 module in `format`.
@@ -147,241 +106,38 @@ private:
     QString m_archive;
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<QTemporaryDir> m_config;
-    QByteArray m_previousConfig;
+    std::unique_ptr<ConfigHome> m_config;
 };
 
-void TestSigningScreens::initTestCase()
+void TestPrintScreenSigning::initTestCase()
 {
     m_token = std::make_unique<SoftHsmToken>();
     frmGiornale = m_editor = new TfrmGiornale;
 }
 
-void TestSigningScreens::cleanupTestCase()
+void TestPrintScreenSigning::cleanupTestCase()
 {
     delete m_editor;
     frmGiornale = nullptr;
     m_token.reset();
 }
 
-void TestSigningScreens::init()
+void TestPrintScreenSigning::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_config = std::make_unique<QTemporaryDir>();
-    m_previousConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+    m_config = std::make_unique<ConfigHome>();
 }
 
-void TestSigningScreens::cleanup()
+void TestPrintScreenSigning::cleanup()
 {
     QVERIFY(Fixtures::hideAllWindows());
-    qputenv("XDG_CONFIG_HOME", m_previousConfig);
     m_config.reset();
     m_dialogs.reset();
     m_folder.reset();
 }
 
-void TestSigningScreens::certificateChoiceShowsEachCertificate()
-{
-    TfrmSceltaCertificato screen(nullptr, twoCertificates());
-    QCOMPARE(screen.windowTitle(), QStringLiteral(" Firma digitale: scelta del certificato"));
-    QTreeWidget *list = screen.lstCertificati;
-    QCOMPARE(list->topLevelItemCount(), 2);
-    QStringList header;
-    for (int c = 0; c < list->columnCount(); ++c)
-        header << list->headerItem()->text(c);
-    QCOMPARE(header, QStringList({"Titolare", "Codice fiscale", "Emesso da", "Valido dal", "Valido fino al"}));
-    QStringList first;
-    for (int c = 0; c < list->columnCount(); ++c)
-        first << list->topLevelItem(0)->text(c);
-    QCOMPARE(first,
-             QStringList({"Mario Rossi", "RSSMRA80A01H501U", "ArubaPEC S.p.A. NG CA 3", "01/02/2024",
-                          kNow.addYears(2).toLocalTime().date().toString(QStringLiteral("dd/MM/yyyy"))}));
-    QCOMPARE(list->topLevelItem(1)->text(4), QStringLiteral("10/01/2023"));
-    QCOMPARE(list->currentItem(), list->topLevelItem(0)); // Enter signs with the first one
-}
-
-void TestSigningScreens::certificateChoice_data()
-{
-    QTest::addColumn<int>("row");     // the row chosen; -1: none
-    QTest::addColumn<QString>("how"); // "button", "double-click", "cancel"
-    QTest::addColumn<int>("chosen");  // what the screen gives
-    QTest::addColumn<QString>("warning");
-    QTest::newRow("first, button") << 0 << "button" << 0 << QString();
-    QTest::newRow("first, double-click") << 0 << "double-click" << 0 << QString();
-    QTest::newRow("cancelled") << 0 << "cancel" << -1 << QString();
-    QTest::newRow("expired") << 1 << "button" << -1
-                             << "Il certificato di Anna Verdi è scaduto il 10/01/2023: una firma fatta con esso non è "
-                                "valida.\r\n\r\nScegliere un altro certificato.";
-    QTest::newRow("none chosen") << -1 << "button" << -1 << "Scegliere un certificato dall'elenco.";
-}
-
-void TestSigningScreens::certificateChoice()
-{
-    QFETCH(int, row);
-    QFETCH(QString, how);
-    QFETCH(int, chosen);
-    QFETCH(QString, warning);
-    bool stayedOpen = false;
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmSceltaCertificato *>(d);
-        QVERIFY(screen);
-        QTreeWidgetItem *item = row < 0 ? nullptr : screen->lstCertificati->topLevelItem(row);
-        screen->lstCertificati->setCurrentItem(item);
-        if (how == QLatin1String("cancel")) {
-            click(screen->btnAnnulla);
-        } else if (how == QLatin1String("double-click")) {
-            const QRect r = screen->lstCertificati->visualItemRect(item);
-            QTest::mouseClick(screen->lstCertificati->viewport(), Qt::LeftButton, {}, r.center());
-            QTest::mouseDClick(screen->lstCertificati->viewport(), Qt::LeftButton, {}, r.center());
-        } else {
-            click(screen->btnAvanti);
-        }
-        stayedOpen = screen->isVisible();
-    });
-    QCOMPARE(TfrmSceltaCertificato::choose(nullptr, twoCertificates()), chosen);
-    QCOMPARE(m_dialogs->messages(), warning.isEmpty() ? QStringList() : QStringList{warning});
-    QCOMPARE(stayedOpen, !warning.isEmpty());
-}
-
-void TestSigningScreens::pinIsMaskedAndHandedOver()
-{
-    QString heading;
-    QLineEdit::EchoMode echo = QLineEdit::Normal;
-    QString left;
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmInserimentoPin *>(d);
-        QVERIFY(screen);
-        heading = screen->findChild<QLabel *>(QStringLiteral("lblTitolare"))->text();
-        echo = screen->txtPin->echoMode();
-        QVERIFY(QTest::qWaitForWindowActive(screen));
-        QCOMPARE(QApplication::focusWidget(), screen->txtPin);
-        QTest::keyClicks(screen->txtPin, QStringLiteral("12345678"));
-        QTest::keyClick(screen->txtPin, Qt::Key_Return);
-        left = screen->txtPin->text();
-    });
-    QByteArray pin;
-    QVERIFY(TfrmInserimentoPin::ask(nullptr, twoCertificates().first(), &pin));
-    QCOMPARE(pin, QByteArray("12345678"));
-    QCOMPARE(echo, QLineEdit::Password);
-    QCOMPARE(heading, QStringLiteral("Firma di Mario Rossi (RSSMRA80A01H501U)"));
-    QVERIFY(left.isEmpty()); // the field lets go of the PIN as it hands it over
-    QVERIFY(m_dialogs->messages().isEmpty());
-}
-
-void TestSigningScreens::pinEmptyIsAskedAgain()
-{
-    bool stayedOpen = false;
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmInserimentoPin *>(d);
-        click(screen->btnFirma);
-        stayedOpen = screen->isVisible();
-    });
-    QByteArray pin;
-    QVERIFY(!TfrmInserimentoPin::ask(nullptr, twoCertificates().first(), &pin));
-    QVERIFY(stayedOpen);
-    QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral("Inserire il PIN della smart card.")});
-}
-
-void TestSigningScreens::pinCancelled()
-{
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmInserimentoPin *>(d);
-        QTest::keyClicks(screen->txtPin, QStringLiteral("1234"));
-        click(screen->btnAnnulla);
-    });
-    QByteArray pin;
-    QVERIFY(!TfrmInserimentoPin::ask(nullptr, twoCertificates().first(), &pin));
-    QVERIFY(pin.isEmpty());
-}
-
-void TestSigningScreens::settingsScreenStartsFromTheDefaults()
-{
-    TfrmImpostazioniFirma screen(nullptr);
-    QCOMPARE(screen.windowTitle(), QStringLiteral(" Impostazioni della firma digitale"));
-    QCOMPARE(screen.txtModulo->text(), SignatureSettings::defaultModule());
-    QVERIFY(screen.txtMarca->text().isEmpty());
-    QVERIFY(screen.optPades->isChecked());
-    QVERIFY(!screen.optCades->isChecked());
-}
-
-void TestSigningScreens::settingsScreenSaves()
-{
-    m_dialogs->fileNames.enqueue(QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmImpostazioniFirma *>(d);
-        click(screen->btnSfoglia);
-        screen->txtMarca->setText(QStringLiteral(" http://127.0.0.1:3180/tsa "));
-        QTest::mouseClick(screen->optCades, Qt::LeftButton, {}, QPoint(8, screen->optCades->height() / 2));
-        click(screen->btnSalva);
-    });
-    TfrmImpostazioniFirma::open(nullptr);
-    QVERIFY(m_dialogs->messages().isEmpty());
-    QCOMPARE(m_dialogs->texts(QStringLiteral("file")), QStringList{QStringLiteral("Modulo PKCS#11 della smart card")});
-    SignatureSettings s;
-    QVERIFY(SignatureSettings::load(&s));
-    QCOMPARE(s.module, QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
-    QCOMPARE(s.timeStampUrl, QStringLiteral("http://127.0.0.1:3180/tsa"));
-    QCOMPARE(s.format, SignatureSettings::Format::Cades);
-    // Shown again as saved; nothing of it in the shared program folder.
-    TfrmImpostazioniFirma again(nullptr);
-    QCOMPARE(again.txtModulo->text(), s.module);
-    QCOMPARE(again.txtMarca->text(), s.timeStampUrl);
-    QVERIFY(again.optCades->isChecked());
-    QVERIFY(QDir(ProgramFolder::path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-}
-
-void TestSigningScreens::settingsScreenRefuses_data()
-{
-    QTest::addColumn<QString>("module");
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing module")
-        << "/nessuna/libreria.so" << QString()
-        << "Il modulo PKCS#11 \"/nessuna/libreria.so\" non esiste.\r\n\r\nIndicare la libreria del lettore di smart "
-           "card (per le carte CNS e CIE, quella di OpenSC: opensc-pkcs11.so).";
-    QTest::newRow("no module") << "  " << QString()
-                               << "Il modulo PKCS#11 \"\" non esiste.\r\n\r\nIndicare la libreria del lettore di smart "
-                                  "card (per le carte CNS e CIE, quella di OpenSC: opensc-pkcs11.so).";
-    QTest::newRow("address without scheme")
-        << "/usr/lib/softhsm/libsofthsm2.so"
-        << "tsa.example.it"
-        << "L'indirizzo del servizio di marca temporale non è valido: deve cominciare con \"http://\" o \"https://\" "
-           "(oppure restare vuoto).";
-}
-
-void TestSigningScreens::settingsScreenRefuses()
-{
-    QFETCH(QString, module);
-    QFETCH(QString, url);
-    QFETCH(QString, message);
-    bool stayedOpen = false;
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmImpostazioniFirma *>(d);
-        screen->txtModulo->setText(module);
-        screen->txtMarca->setText(url);
-        click(screen->btnSalva);
-        stayedOpen = screen->isVisible();
-    });
-    TfrmImpostazioniFirma::open(nullptr);
-    QVERIFY(stayedOpen);
-    QCOMPARE(m_dialogs->messages(), QStringList{message});
-    QVERIFY(!QFile::exists(SignatureSettings::path()));
-}
-
-void TestSigningScreens::settingsScreenCancelWritesNothing()
-{
-    m_dialogs->modalDrivers.enqueue([&](QDialog *d) {
-        auto *screen = qobject_cast<TfrmImpostazioniFirma *>(d);
-        screen->txtModulo->setText(QStringLiteral("/usr/lib/softhsm/libsofthsm2.so"));
-        click(screen->btnAnnulla);
-    });
-    TfrmImpostazioniFirma::open(nullptr);
-    QVERIFY(!QFile::exists(SignatureSettings::path()));
-}
-
-void TestSigningScreens::prepareJournal(SignatureSettings::Format format)
+void TestPrintScreenSigning::prepareJournal(SignatureSettings::Format format)
 {
     m_archive = m_folder->file(QStringLiteral("Cantiere Nord.cnt"));
     QVERIFY(Fixtures::writeArchive(m_archive, Layouts::journal(),
@@ -398,7 +154,7 @@ void TestSigningScreens::prepareJournal(SignatureSettings::Format format)
     QVERIFY(settings.save());
 }
 
-QList<SealEntry> TestSigningScreens::signatures() const
+QList<SealEntry> TestPrintScreenSigning::signatures() const
 {
     QList<SealEntry> out;
     for (const SealEntry &e : SealRegister::read(SealRegister::pathFor(m_archive)).entries)
@@ -413,7 +169,7 @@ QList<SealEntry> TestSigningScreens::signatures() const
             QSKIP(qPrintable(m_token->problem()));                                                                     \
     } while (0)
 
-void TestSigningScreens::printScreenSignsTheStoredPage_data()
+void TestPrintScreenSigning::printScreenSignsTheStoredPage_data()
 {
     QTest::addColumn<bool>("cades");
     QTest::addColumn<QString>("fileName");
@@ -421,7 +177,7 @@ void TestSigningScreens::printScreenSignsTheStoredPage_data()
     QTest::newRow("p7m") << true << "Cantiere Nord - Pag. 2 del 03-03-2026.pdf.p7m";
 }
 
-void TestSigningScreens::printScreenSignsTheStoredPage()
+void TestPrintScreenSigning::printScreenSignsTheStoredPage()
 {
     REQUIRE_TOKEN();
     QFETCH(bool, cades);
@@ -451,7 +207,7 @@ void TestSigningScreens::printScreenSignsTheStoredPage()
     QCOMPARE(filesHolding(m_config->path(), SoftHsmToken::pin().toUtf8()), QStringList());
 }
 
-void TestSigningScreens::wrongPinIsToldAndAskedAgain()
+void TestPrintScreenSigning::wrongPinIsToldAndAskedAgain()
 {
     REQUIRE_TOKEN();
     prepareJournal();
@@ -471,14 +227,14 @@ void TestSigningScreens::wrongPinIsToldAndAskedAgain()
     QCOMPARE(signatures().size(), 1);
 }
 
-void TestSigningScreens::signingStopsWhereTheUserCancels_data()
+void TestPrintScreenSigning::signingStopsWhereTheUserCancels_data()
 {
     QTest::addColumn<bool>("atCertificate");
     QTest::newRow("certificate choice") << true;
     QTest::newRow("PIN") << false;
 }
 
-void TestSigningScreens::signingStopsWhereTheUserCancels()
+void TestPrintScreenSigning::signingStopsWhereTheUserCancels()
 {
     REQUIRE_TOKEN();
     QFETCH(bool, atCertificate);
@@ -495,7 +251,7 @@ void TestSigningScreens::signingStopsWhereTheUserCancels()
     QVERIFY(signatures().isEmpty());
 }
 
-void TestSigningScreens::signingAPageNotSavedAsksToSaveIt()
+void TestPrintScreenSigning::signingAPageNotSavedAsksToSaveIt()
 {
     prepareJournal();
     m_editor->lblPosizione->clear();
@@ -509,7 +265,7 @@ void TestSigningScreens::signingAPageNotSavedAsksToSaveIt()
 
 // The signature covers the page as stored: a page changed on the screen and not saved is not
 // signed, whatever the user believes.
-void TestSigningScreens::signingAPageChangedOnTheScreenAsksToSaveIt()
+void TestPrintScreenSigning::signingAPageChangedOnTheScreenAsksToSaveIt()
 {
     prepareJournal();
     m_editor->txtMeteo->setText(QStringLiteral("Pioggia"));
@@ -522,7 +278,7 @@ void TestSigningScreens::signingAPageChangedOnTheScreenAsksToSaveIt()
     QVERIFY(m_dialogs->texts(QStringLiteral("modal")).isEmpty());
 }
 
-void TestSigningScreens::signingWithoutTheModuleSaysWhereToSetIt()
+void TestPrintScreenSigning::signingWithoutTheModuleSaysWhereToSetIt()
 {
     prepareJournal();
     SignatureSettings settings;
@@ -542,7 +298,7 @@ void TestSigningScreens::signingWithoutTheModuleSaysWhereToSetIt()
 
 // A page signed here, taken elsewhere and brought back is recorded again; the same file with one
 // byte changed, or a file that is no page, is refused and nothing is recorded.
-void TestSigningScreens::importBringsInASignedPageAndRefusesOthers()
+void TestPrintScreenSigning::importBringsInASignedPageAndRefusesOthers()
 {
     REQUIRE_TOKEN();
     prepareJournal();
@@ -591,7 +347,7 @@ void TestSigningScreens::importBringsInASignedPageAndRefusesOthers()
     QCOMPARE(signatures().size(), 2);
 }
 
-void TestSigningScreens::printScreenOpensTheSettings()
+void TestPrintScreenSigning::printScreenOpensTheSettings()
 {
     TfrmStampaGiornale screen(m_editor);
     screen.show();
@@ -601,5 +357,5 @@ void TestSigningScreens::printScreenOpensTheSettings()
     QVERIFY(!QFile::exists(SignatureSettings::path())); // closed without saving
 }
 
-QTEST_MAIN(TestSigningScreens)
-#include "test_signing_screens.moc"
+QTEST_MAIN(TestPrintScreenSigning)
+#include "test_print_screen_signing.moc"

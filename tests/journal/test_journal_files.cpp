@@ -1,15 +1,8 @@
-// Journals of the program folder, the workers-and-machines entries, attachment copies and the
+// The journals of the program folder: the chooser's list, creating and removing a journal, and the
 // two journal commands of cantilog-cli.
-#include "Fixtures.h"
-#include "archive/ArchiveFile.h"
-#include "archive/Attachments.h"
-#include "archive/Record.h"
-#include "archive/RecordLayout.h"
 #include "foundation/ProgramFolder.h"
 #include "foundation/Text.h"
-#include "journal/HelpText.h"
 #include "journal/Journals.h"
-#include "journal/PageEntries.h"
 
 #include "CliRunner.h"
 #include "TestFolder.h"
@@ -40,7 +33,7 @@ const QString kNameMissing =
 
 } // namespace
 
-class TestJournal : public QObject {
+class TestJournalFiles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,7 +45,6 @@ private slots:
     void nameShownInTheEditorDropsTheExtensionOnly();
     void discardedKeys_data();
     void discardedKeys();
-
     void createMakesAnEmptyFileWithoutSurroundingBlanks();
     void createRefusesAMissingName_data();
     void createRefusesAMissingName();
@@ -63,30 +55,9 @@ private slots:
     void createAcceptsNamesWithDotsAndBars_data();
     void createAcceptsNamesWithDotsAndBars();
     void createReportsAFileTheSystemRefuses();
-
     void removeDeletesTheJournal();
     void removeOfAJournalAlreadyGoneSucceeds();
     void removeReportsAFileStillThere();
-
-    void workerAndMachineEntries_data();
-    void workerAndMachineEntries();
-    void appendingTheSameEntryTwice();
-
-    void annotationsAreCutAt3000BytesWithCrLfCountingTwo();
-
-    void attachCopiesIntoANewFolder();
-    void attachAsksBeforeReplacing_data();
-    void attachAsksBeforeReplacing();
-    void attachFailures_data();
-    void attachFailures();
-    void attachRefusesANameTheRecordCannotKeep_data();
-    void attachRefusesANameTheRecordCannotKeep();
-    void attachOpenTargetIsTheQuotedPath();
-    void attachOpenEnabling_data();
-    void attachOpenEnabling();
-
-    void helpTopic();
-
     void cliJournalsPrintsTheChooserList();
     void cliCreateJournal_data();
     void cliCreateJournal();
@@ -94,7 +65,7 @@ private slots:
     void cliUsage();
 };
 
-void TestJournal::listKeepsOnlyTheFolderOwnJournalFiles()
+void TestJournalFiles::listKeepsOnlyTheFolderOwnJournalFiles()
 {
     TestFolder folder;
     for (const char *name :
@@ -107,7 +78,7 @@ void TestJournal::listKeepsOnlyTheFolderOwnJournalFiles()
     QCOMPARE(Journals::list(), (QStringList{".nascosto.cnt", "Alfa.cnt", "beta.CNT", "Gamma.Cnt"}));
 }
 
-void TestJournal::listOrder_data()
+void TestJournalFiles::listOrder_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("expected");
@@ -124,7 +95,7 @@ void TestJournal::listOrder_data()
         << QStringList{"roma.cnt", "ROMA.cnt", "Roma.cnt"} << QStringList{"ROMA.cnt", "Roma.cnt", "roma.cnt"};
 }
 
-void TestJournal::listOrder()
+void TestJournalFiles::listOrder()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
@@ -134,14 +105,14 @@ void TestJournal::listOrder()
     QCOMPARE(Journals::list(), expected);
 }
 
-void TestJournal::countText()
+void TestJournalFiles::countText()
 {
     QCOMPARE(Journals::initialCountText(), QStringLiteral("Sono stati creati 0 Cantilog."));
     QCOMPARE(Journals::countText(1), QStringLiteral("Sono stati creati 1 Cantilog."));
     QCOMPARE(Journals::countText(12), QStringLiteral("Sono stati creati 12 Cantilog."));
 }
 
-void TestJournal::nameShownInTheEditorDropsTheExtensionOnly_data()
+void TestJournalFiles::nameShownInTheEditorDropsTheExtensionOnly_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("name");
@@ -155,14 +126,14 @@ void TestJournal::nameShownInTheEditorDropsTheExtensionOnly_data()
                                     << "";
 }
 
-void TestJournal::nameShownInTheEditorDropsTheExtensionOnly()
+void TestJournalFiles::nameShownInTheEditorDropsTheExtensionOnly()
 {
     QFETCH(QString, item);
     QFETCH(QString, name);
     QCOMPARE(Journals::nameOfItem(item), name);
 }
 
-void TestJournal::discardedKeys_data()
+void TestJournalFiles::discardedKeys_data()
 {
     QTest::addColumn<QString>("characters");
     QTest::addColumn<bool>("discarded");
@@ -171,7 +142,7 @@ void TestJournal::discardedKeys_data()
     QTest::newRow("bar and others") << QStringLiteral("|aZ09 .-_àèé'") << false;
 }
 
-void TestJournal::discardedKeys()
+void TestJournalFiles::discardedKeys()
 {
     QFETCH(QString, characters);
     QFETCH(bool, discarded);
@@ -179,7 +150,7 @@ void TestJournal::discardedKeys()
         QVERIFY2(Journals::isDiscardedKey(c) == discarded, qPrintable(QString(c)));
 }
 
-void TestJournal::createMakesAnEmptyFileWithoutSurroundingBlanks()
+void TestJournalFiles::createMakesAnEmptyFileWithoutSurroundingBlanks()
 {
     TestFolder folder;
     const Journals::Result r = Journals::create(QStringLiteral("  Via Roma 12\t "));
@@ -191,7 +162,7 @@ void TestJournal::createMakesAnEmptyFileWithoutSurroundingBlanks()
     QCOMPARE(Journals::list(), QStringList{"Via Roma 12.cnt"});
 }
 
-void TestJournal::createRefusesAMissingName_data()
+void TestJournalFiles::createRefusesAMissingName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("empty") << "";
@@ -199,7 +170,7 @@ void TestJournal::createRefusesAMissingName_data()
     QTest::newRow("controls and blanks") << " \t\r\n ";
 }
 
-void TestJournal::createRefusesAMissingName()
+void TestJournalFiles::createRefusesAMissingName()
 {
     QFETCH(QString, typed);
     TestFolder folder;
@@ -209,7 +180,7 @@ void TestJournal::createRefusesAMissingName()
     QVERIFY(folderContents(folder.path()).isEmpty());
 }
 
-void TestJournal::createRefusesANameAlreadyUsedInAnyCase_data()
+void TestJournalFiles::createRefusesANameAlreadyUsedInAnyCase_data()
 {
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("typed");
@@ -224,7 +195,7 @@ void TestJournal::createRefusesANameAlreadyUsedInAnyCase_data()
                                            << "scuola";
 }
 
-void TestJournal::createRefusesANameAlreadyUsedInAnyCase()
+void TestJournalFiles::createRefusesANameAlreadyUsedInAnyCase()
 {
     QFETCH(QString, existing);
     QFETCH(QString, typed);
@@ -243,7 +214,7 @@ void TestJournal::createRefusesANameAlreadyUsedInAnyCase()
         QCOMPARE(folder.read(existing), QByteArray("pagine"));
 }
 
-void TestJournal::createRefusesUnsafeNames_data()
+void TestJournalFiles::createRefusesUnsafeNames_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::newRow("slash") << "../fuori";
@@ -258,7 +229,7 @@ void TestJournal::createRefusesUnsafeNames_data()
     QTest::newRow("dots with blanks around") << "  ...  ";
 }
 
-void TestJournal::createRefusesUnsafeNames()
+void TestJournalFiles::createRefusesUnsafeNames()
 {
     QFETCH(QString, typed);
     // The program folder inside a private parent, so that nothing else writes beside it.
@@ -274,7 +245,7 @@ void TestJournal::createRefusesUnsafeNames()
     QCOMPARE(folderContents(parent.path()), QStringList{"Programma"});
 }
 
-void TestJournal::createAcceptsNamesWithDotsAndBars_data()
+void TestJournalFiles::createAcceptsNamesWithDotsAndBars_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("item");
@@ -287,7 +258,7 @@ void TestJournal::createAcceptsNamesWithDotsAndBars_data()
     QTest::newRow("accents") << QStringLiteral("Città è") << QStringLiteral("Città è.cnt");
 }
 
-void TestJournal::createAcceptsNamesWithDotsAndBars()
+void TestJournalFiles::createAcceptsNamesWithDotsAndBars()
 {
     QFETCH(QString, typed);
     QFETCH(QString, item);
@@ -298,7 +269,7 @@ void TestJournal::createAcceptsNamesWithDotsAndBars()
     QCOMPARE(Journals::nameOfItem(item), Text::trimBlanks(typed));
 }
 
-void TestJournal::createReportsAFileTheSystemRefuses()
+void TestJournalFiles::createReportsAFileTheSystemRefuses()
 {
     TestFolder folder;
     // 250 accented letters are 500 bytes on this file system, beyond any file name's limit.
@@ -308,7 +279,7 @@ void TestJournal::createReportsAFileTheSystemRefuses()
     QVERIFY(folderContents(folder.path()).isEmpty());
 }
 
-void TestJournal::removeDeletesTheJournal()
+void TestJournalFiles::removeDeletesTheJournal()
 {
     TestFolder folder;
     folder.write(QStringLiteral("Uno.cnt"), QByteArray(12179, 'a'));
@@ -319,14 +290,14 @@ void TestJournal::removeDeletesTheJournal()
     QCOMPARE(Journals::list(), QStringList{"Due.cnt"});
 }
 
-void TestJournal::removeOfAJournalAlreadyGoneSucceeds()
+void TestJournalFiles::removeOfAJournalAlreadyGoneSucceeds()
 {
     TestFolder folder;
     const Journals::Result r = Journals::remove(QStringLiteral("Sparito.cnt"));
     QCOMPARE(int(r.outcome), int(Journals::Outcome::Done));
 }
 
-void TestJournal::removeReportsAFileStillThere()
+void TestJournalFiles::removeReportsAFileStillThere()
 {
     TestFolder folder;
     // A folder with contents is an entry that a file deletion leaves in place.
@@ -338,215 +309,7 @@ void TestJournal::removeReportsAFileStillThere()
     QVERIFY(QFileInfo::exists(folder.file(QStringLiteral("Bloccato.cnt"))));
 }
 
-void TestJournal::workerAndMachineEntries_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("expected");
-    const QString worker =
-        PageEntries::workerEntry(QStringLiteral(" Muratore "), QStringLiteral("Rossi  "), QStringLiteral("\tMario"));
-    QTest::newRow("worker into empty") << "" << worker << "Muratore Rossi Mario";
-    QTest::newRow("worker into blanks") << "  \r\n " << worker << "Muratore Rossi Mario";
-    QTest::newRow("worker after text") << "Gru a torre" << worker << "Gru a torre, Muratore Rossi Mario";
-    QTest::newRow("text blanks removed") << "  Gru a torre \r\n" << worker << "Gru a torre, Muratore Rossi Mario";
-    QTest::newRow("inner line breaks kept") << "Gru\r\nBetoniera" << worker << "Gru\r\nBetoniera, Muratore Rossi Mario";
-    QTest::newRow("machine") << "Muratore Rossi Mario"
-                             << PageEntries::machineEntry(QStringLiteral("  Escavatore 20 t "))
-                             << "Muratore Rossi Mario, Escavatore 20 t";
-    QTest::newRow("worker without a job") << "" << PageEntries::workerEntry("", "Bianchi", "Anna") << " Bianchi Anna";
-}
-
-void TestJournal::workerAndMachineEntries()
-{
-    QFETCH(QString, field);
-    QFETCH(QString, entry);
-    QFETCH(QString, expected);
-    QCOMPARE(PageEntries::appended(field, entry), expected);
-}
-
-void TestJournal::appendingTheSameEntryTwice()
-{
-    const QString entry = PageEntries::workerEntry("Carpentiere", "Verdi", "Luca");
-    const QString twice = PageEntries::appended(PageEntries::appended(QString(), entry), entry);
-    QCOMPARE(twice, QStringLiteral("Carpentiere Verdi Luca, Carpentiere Verdi Luca"));
-}
-
-void TestJournal::annotationsAreCutAt3000BytesWithCrLfCountingTwo()
-{
-    const RecordLayout &layout = Layouts::journal();
-    const int field = layout.indexOf(u"Annotazioni");
-    QString line = QString(98, QChar(u'x'));
-    QString text;
-    while (text.size() < 3500)
-        text += line + QStringLiteral("\r\n"); // 100 bytes per line
-    Record page(layout);
-    page.setValue(field, text);
-    const QByteArray bytes = page.encode();
-    const Record back = Record::decode(layout, bytes.constData());
-    QCOMPARE(back.value(field), text.left(3000));
-    QCOMPARE(back.value(field).count(QStringLiteral("\r\n")), 30);
-    // The field is full: no terminating zero inside it, the next field starts right after.
-    QCOMPARE(bytes.at(layout.offset(field) + 2999), '\n');
-    QCOMPARE(bytes.at(layout.offset(field) + 3000), '\0');
-}
-
-void TestJournal::attachCopiesIntoANewFolder()
-{
-    TestFolder folder;
-    QTemporaryDir elsewhere;
-    const QString source = elsewhere.filePath(QStringLiteral("Verbale consegna.pdf"));
-    {
-        QFile f(source);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("%PDF verbale");
-    }
-    bool asked = false;
-    const Attachments::Result r = Attachments::attach(source, [&] {
-        asked = true;
-        return true;
-    });
-    QCOMPARE(int(r.outcome), int(Attachments::Outcome::Copied));
-    QCOMPARE(r.name, QStringLiteral("Verbale consegna.pdf"));
-    QVERIFY(!asked);
-    QCOMPARE(folder.read(QStringLiteral("Documenti_Allegati/Verbale consegna.pdf")), QByteArray("%PDF verbale"));
-    QCOMPARE(Attachments::folder(), folder.path() + QStringLiteral("Documenti_Allegati/"));
-}
-
-void TestJournal::attachAsksBeforeReplacing_data()
-{
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<int>("outcome");
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("yes replaces") << true << int(Attachments::Outcome::Copied) << QByteArray("nuovo");
-    QTest::newRow("no keeps the folder's file")
-        << false << int(Attachments::Outcome::KeptExisting) << QByteArray("vecchio");
-}
-
-void TestJournal::attachAsksBeforeReplacing()
-{
-    QFETCH(bool, answer);
-    QFETCH(int, outcome);
-    QFETCH(QByteArray, content);
-    TestFolder folder;
-    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Documenti_Allegati")));
-    folder.write(QStringLiteral("Documenti_Allegati/foto.jpg"), "vecchio");
-    QTemporaryDir elsewhere;
-    const QString source = elsewhere.filePath(QStringLiteral("foto.jpg"));
-    {
-        QFile f(source);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("nuovo");
-    }
-    int questions = 0;
-    const Attachments::Result r = Attachments::attach(source, [&] {
-        ++questions;
-        return answer;
-    });
-    QCOMPARE(questions, 1);
-    QCOMPARE(int(r.outcome), outcome);
-    QCOMPARE(r.name, QStringLiteral("foto.jpg"));
-    QCOMPARE(folder.read(QStringLiteral("Documenti_Allegati/foto.jpg")), content);
-}
-
-void TestJournal::attachFailures_data()
-{
-    QTest::addColumn<QString>("obstacle");
-    QTest::newRow("attachments folder is a file") << "file";
-    QTest::newRow("destination is a folder") << "folder";
-    QTest::newRow("source missing") << "source";
-}
-
-void TestJournal::attachFailures()
-{
-    QFETCH(QString, obstacle);
-    TestFolder folder;
-    QTemporaryDir elsewhere;
-    const QString source = elsewhere.filePath(QStringLiteral("relazione.txt"));
-    if (obstacle != QLatin1String("source")) {
-        QFile f(source);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("testo");
-    }
-    if (obstacle == QLatin1String("file"))
-        folder.write(QStringLiteral("Documenti_Allegati"), "occupato");
-    if (obstacle == QLatin1String("folder"))
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Documenti_Allegati/relazione.txt")));
-
-    const Attachments::Result r = Attachments::attach(source, [] { return true; });
-    QCOMPARE(int(r.outcome), int(Attachments::Outcome::Failed));
-    QVERIFY(!QFileInfo(folder.file(QStringLiteral("Documenti_Allegati/relazione.txt"))).isFile());
-    QVERIFY(!Attachments::copyFailureMessage().isEmpty());
-}
-
-void TestJournal::attachRefusesANameTheRecordCannotKeep_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("storable");
-    QTest::newRow("Windows-1252 letters and signs") << QStringLiteral("Perizia è già pronta – 5€.pdf") << true;
-    QTest::newRow("250 characters") << QString(246, u'a') + QStringLiteral(".pdf") << true;
-    QTest::newRow("251 characters") << QString(247, u'a') + QStringLiteral(".pdf") << false;
-    QTest::newRow("Greek letter") << QStringLiteral("Relazione Ω.pdf") << false;
-    QTest::newRow("outside the BMP") << QStringLiteral("Foto \U0001F4F7.jpg") << false;
-}
-
-void TestJournal::attachRefusesANameTheRecordCannotKeep()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, storable);
-    TestFolder folder;
-    QTemporaryDir elsewhere;
-    const QString source = elsewhere.filePath(name);
-    QFile f(source);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("documento");
-    f.close();
-
-    QCOMPARE(Attachments::nameIsStorable(name), storable);
-    const Attachments::Result r = Attachments::attach(source, [] { return true; });
-    QCOMPARE(r.name, name);
-    QCOMPARE(int(r.outcome), int(storable ? Attachments::Outcome::Copied : Attachments::Outcome::NameNotStorable));
-    QCOMPARE(QFileInfo(folder.file(QStringLiteral("Documenti_Allegati/") + name)).isFile(), storable);
-}
-
-void TestJournal::attachOpenTargetIsTheQuotedPath()
-{
-    QTemporaryDir base;
-    const QString withBlanks = base.filePath(QStringLiteral("Programmi Cantilog"));
-    QVERIFY(QDir().mkpath(withBlanks));
-    ProgramFolder::set(withBlanks);
-    QCOMPARE(Attachments::openTarget(QStringLiteral("  pianta piano terra.dwg ")),
-             QLatin1Char('"') + withBlanks + QStringLiteral("/Documenti_Allegati/pianta piano terra.dwg\""));
-}
-
-void TestJournal::attachOpenEnabling_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("blanks") << "   " << false;
-    QTest::newRow("name") << "a.pdf" << true;
-    QTest::newRow("name with blanks") << " a.pdf " << true;
-}
-
-void TestJournal::attachOpenEnabling()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, enabled);
-    QCOMPARE(Attachments::canOpen(name), enabled);
-}
-
-void TestJournal::helpTopic()
-{
-    QCOMPARE(JournalHelp::title(), QStringLiteral("Gestione Cantilog."));
-    const QString text = JournalHelp::text();
-    QVERIFY(text.startsWith(QStringLiteral(
-        "L'ambiente per la gestione dei Cantilog si compone di due applicazioni: la prima consente di creare "
-        "un nuovo Cantilog, mentre la seconda è progettata per compilare un Cantilog esistente.\r\n\r\n")));
-    QVERIFY(!text.contains(QStringLiteral("\r\n\r\n\r\n")));
-    QVERIFY(!text.endsWith(u'\n'));
-}
-
-void TestJournal::cliJournalsPrintsTheChooserList()
+void TestJournalFiles::cliJournalsPrintsTheChooserList()
 {
     TestFolder folder;
     for (const char *name : {"zeta.cnt", "Alfa.CNT", "beta.cnt", "note.txt"})
@@ -564,7 +327,7 @@ void TestJournal::cliJournalsPrintsTheChooserList()
     QVERIFY(none.out.isEmpty());
 }
 
-void TestJournal::cliCreateJournal_data()
+void TestJournalFiles::cliCreateJournal_data()
 {
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("name");
@@ -590,7 +353,7 @@ void TestJournal::cliCreateJournal_data()
                                << "" << QStringList{};
 }
 
-void TestJournal::cliCreateJournal()
+void TestJournalFiles::cliCreateJournal()
 {
     QFETCH(QString, existing);
     QFETCH(QString, name);
@@ -612,7 +375,7 @@ void TestJournal::cliCreateJournal()
     QCOMPARE(Journals::list(), journals);
 }
 
-void TestJournal::cliUsage_data()
+void TestJournalFiles::cliUsage_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("create without name") << QStringList{"create-journal"};
@@ -620,7 +383,7 @@ void TestJournal::cliUsage_data()
     QTest::newRow("journals with argument") << QStringList{"journals", "x"};
 }
 
-void TestJournal::cliUsage()
+void TestJournalFiles::cliUsage()
 {
     QFETCH(QStringList, args);
     TestFolder folder;
@@ -629,5 +392,5 @@ void TestJournal::cliUsage()
     QVERIFY(folderContents(folder.path()).isEmpty());
 }
 
-QTEST_MAIN(TestJournal)
-#include "test_journal.moc"
+QTEST_MAIN(TestJournalFiles)
+#include "test_journal_files.moc"
