@@ -1,5 +1,7 @@
 #include "CliRunner.h"
 
+#include "TestFolder.h"
+
 #include <QProcess>
 
 namespace CliRunner {
@@ -15,6 +17,11 @@ Run program(const QStringList &args, const QByteArray &input)
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return {};
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList withFolder(const TestFolder &folder, const QStringList &args)
+{
+    return QStringList{"--folder", folder.path()} + args;
 }
 
 } // namespace CliRunner
