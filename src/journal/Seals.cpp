@@ -126,8 +126,8 @@ StoredPage storedPage(qint64 position, const QByteArray &record)
     StoredPage p;
     p.position = position;
     p.sha256 = recordSha256(record);
-    p.date = Record::decodeField(layout, record.constData(), layout.indexOf(u"Data"), true);
-    p.journalNumber = Record::decodeField(layout, record.constData(), layout.indexOf(u"Numero"), true);
+    p.date = Record::decodeField(layout, record.constData(), journalField("Data").index, true);
+    p.journalNumber = Record::decodeField(layout, record.constData(), journalField("Numero").index, true);
     return p;
 }
 
