@@ -16,15 +16,15 @@ namespace {
 
 // The date of each archive that the summaries (revisions, contracts) and the journal's period
 // read; a blank one is simply not listed, a filled one must be a date.
-const char *dateFieldOf(const RecordLayout &layout)
+RecordField dateFieldOf(const RecordLayout &layout)
 {
     if (&layout == &Layouts::journal())
-        return "Data";
+        return journalField("Data");
     if (&layout == &Layouts::equipment())
-        return "DataSca";
+        return equipmentField("DataSca");
     if (&layout == &Layouts::workers())
-        return "Scadenza";
-    return nullptr;
+        return workerField("Scadenza");
+    return {};
 }
 
 void checkRecord(const RecordLayout &layout, qint64 position, const char *bytes, int dateField, QList<Problem> *out)
@@ -56,8 +56,7 @@ bool run(const QString &archivePath, const RecordLayout &layout, QList<Problem> 
     ArchiveFile file(archivePath, layout.recordSize());
     if (!file.openForReading())
         return false;
-    const char *dateName = dateFieldOf(layout);
-    const int dateField = dateName ? layout.indexOf(QLatin1String(dateName)) : -1;
+    const int dateField = dateFieldOf(layout).index;
     const bool read = file.scan([&](qint64 position, const char *bytes) {
         checkRecord(layout, position, bytes, dateField, problems);
         return true;

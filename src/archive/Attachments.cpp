@@ -1,6 +1,6 @@
 #include "archive/Attachments.h"
 
-#include "archive/RecordLayout.h"
+#include "archive/LayoutFields.h"
 #include "foundation/DurableFile.h"
 #include "foundation/FileFailure.h"
 #include "foundation/ProgramFolder.h"
@@ -98,7 +98,7 @@ QString nameNotStorableMessage()
 bool nameIsStorable(const QString &name)
 {
     const RecordLayout &layout = Layouts::journal();
-    const int capacity = layout.field(layout.indexOf(u"File01")).capacity;
+    const int capacity = layout.field(journalField("File01").index).capacity;
     const QByteArray stored = Text::toCp1252(name);
     return stored.size() <= capacity && Text::fromCp1252(stored) == name && isPlainName(name);
 }

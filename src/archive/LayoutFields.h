@@ -52,9 +52,10 @@ consteval int indexIn(const std::array<FieldSpec, N> &fields, std::string_view n
 
 } // namespace LayoutTables
 
-// One field of a record layout, by its index.
+// One field of a record layout, by its index; the default one stands for no field.
 struct RecordField {
     int index = -1;
+    constexpr explicit operator bool() const { return index >= 0; }
 };
 
 consteval RecordField journalField(std::string_view name)

@@ -9,10 +9,8 @@
 LineFormat::LineFormat(const RecordLayout &layout, std::span<const LineColumn> columns) : m_layout(&layout)
 {
     for (const LineColumn &c : columns) {
-        const int field = layout.indexOf(QString::fromLatin1(c.field));
-        const int joined = c.joined ? layout.indexOf(QString::fromLatin1(c.joined)) : -1;
-        Q_ASSERT(field >= 0 && (!c.joined || joined >= 0));
-        m_parts.append({QString::fromUtf8(c.before), field, joined, c.width});
+        Q_ASSERT(c.field && c.field.index < layout.fieldCount() && c.joined.index < layout.fieldCount());
+        m_parts.append({QString::fromUtf8(c.before), c.field.index, c.joined.index, c.width});
     }
 }
 

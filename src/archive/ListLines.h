@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/RecordLayout.h"
+#include "archive/LayoutFields.h"
 
 #include <QList>
 #include <QString>
@@ -16,8 +16,8 @@
 // that many characters, or 0 to keep the text in full.
 struct LineColumn {
     const char *before; // UTF-8
-    const char *field;
-    const char *joined; // nullptr, or a second field put after the first and a blank
+    RecordField field;
+    RecordField joined; // none, or a second field put after the first and a blank
     int width;
 };
 

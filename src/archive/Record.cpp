@@ -7,12 +7,6 @@
 
 Record::Record(const RecordLayout &layout) : m_layout(&layout) { m_values.resize(layout.fieldCount()); }
 
-QString Record::value(QAnyStringView field) const
-{
-    const int i = m_layout->indexOf(field);
-    return i < 0 ? QString() : m_values.at(i);
-}
-
 QByteArray Record::encode() const
 {
     QByteArray out(m_layout->recordSize(), '\0');

@@ -15,7 +15,7 @@ public:
     const RecordLayout &layout() const { return *m_layout; }
     const QStringList &values() const { return m_values; }
     QString value(int i) const { return m_values.at(i); }
-    QString value(QAnyStringView field) const;
+    QString value(RecordField field) const { return m_values.at(field.index); }
     void setValue(int i, const QString &text) { m_values[i] = text; }
     void setValue(RecordField field, const QString &text) { m_values[field.index] = text; }
 

@@ -5,11 +5,8 @@
 
 Search::Search(const SearchDesign &design) : m_design(&design), m_line(*design.layout, design.line)
 {
-    for (const SearchFilter &f : design.filters) {
-        const int field = design.layout->indexOf(QString::fromLatin1(f.field));
-        Q_ASSERT(field >= 0);
-        m_fields.append(field);
-    }
+    for (const SearchFilter &f : design.filters)
+        Q_ASSERT(f.field && f.field.index < design.layout->fieldCount());
 }
 
 bool Search::isFilled(const QString &text) { return !Text::trimBlanks(text).isEmpty(); }
@@ -21,9 +18,9 @@ Search::Outcome Search::run(const QString &archivePath, const QStringList &texts
         QString text;
     };
     QList<Active> active;
-    for (int i = 0; i < m_fields.size(); ++i)
+    for (int i = 0; i < int(m_design->filters.size()); ++i)
         if (isFilled(texts.value(i)))
-            active.append({m_fields.at(i), texts.at(i)});
+            active.append({m_design->filters[i].field.index, texts.at(i)});
 
     Outcome outcome;
     outcome.filled = int(active.size());

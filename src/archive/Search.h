@@ -1,7 +1,6 @@
 #pragma once
 
 #include "archive/ListLines.h"
-#include "archive/RecordLayout.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +13,7 @@
 struct SearchFilter {
     const char *control; // "txtData"
     const char *label;   // UTF-8
-    const char *field;   // "Data"
+    RecordField field;   // journalField("Data")
 };
 
 // What tells the three search screens apart: the archive, the filters in screen and Enter order,
@@ -53,5 +52,4 @@ public:
 private:
     const SearchDesign *m_design;
     LineFormat m_line;
-    QList<int> m_fields; // layout field of each filter
 };

@@ -16,7 +16,7 @@ namespace SheetFill {
 // after a fixed prefix, or a function of the whole record (for values joined from several fields).
 struct Row {
     const char *memo;
-    const char *field;       // nullptr when `value` gives the text
+    RecordField field;       // none when `value` gives the text
     const char *prefix = ""; // UTF-8
     QString (*value)(const Record &) = nullptr;
 };

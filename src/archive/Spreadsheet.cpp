@@ -91,10 +91,8 @@ bool gridRows(const QString &archivePath, const SheetDesign &design, QList<QStri
     };
     QList<Source> sources;
     for (const GridColumn &c : design.grid) {
-        const int field = c.field ? layout.indexOf(QLatin1String(c.field)) : -1;
-        const int joined = c.joined ? layout.indexOf(QLatin1String(c.joined)) : -1;
-        Q_ASSERT((!c.field || field >= 0) && (!c.joined || joined >= 0));
-        sources.append({field, joined});
+        Q_ASSERT(c.field.index < layout.fieldCount() && c.joined.index < layout.fieldCount());
+        sources.append({c.field.index, c.joined.index});
     }
     const auto fieldText = [&](const char *record, int field) {
         return Text::trimBlanks(Record::decodeField(layout, record, field, true));
@@ -235,8 +233,7 @@ ExportResult exportArchive(const QString &archivePath, const SheetDesign &design
     const RecordLayout &layout = *design.layout;
     QList<QPair<int, int>> sources; // field (-1: row number) and joined field (-1: none) of each grid column
     for (const GridColumn &c : design.grid)
-        sources.append({c.field ? layout.indexOf(QLatin1String(c.field)) : -1,
-                        c.joined ? layout.indexOf(QLatin1String(c.joined)) : -1});
+        sources.append({c.field.index, c.joined.index});
 
     ArchiveFile archive(archivePath, layout.recordSize());
     qint64 records = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive/RecordLayout.h"
+#include "archive/LayoutFields.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,13 +11,13 @@
 
 // One column of an export grid: its control name ("colNum"), header, width, and content:
 // the record field (trimmed), or two fields joined by one blank (each trimmed first), or the
-// 1-based row number when `field` is nullptr.
+// 1-based row number when `field` is none.
 struct GridColumn {
     const char *name;
     const char *header; // UTF-8
     int width;
-    const char *field;
-    const char *joined; // nullptr, or the second field
+    RecordField field;
+    RecordField joined; // none, or the second field
 };
 
 // One column of the file: its header, its width in the file, and the grid column it takes.

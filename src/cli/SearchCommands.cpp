@@ -19,7 +19,7 @@ int runSearch(const SearchDesign &design, const ArchivePathFn &archivePath, cons
         const QString field = arg.mid(2, eq - 2);
         int index = -1;
         for (int i = 0; i < int(design.filters.size()); ++i)
-            if (field == QLatin1String(design.filters[i].field))
+            if (field == design.layout->fieldName(design.filters[i].field.index))
                 index = i;
         if (index < 0)
             return usage(io, QStringLiteral("campo di ricerca sconosciuto: ") + field);

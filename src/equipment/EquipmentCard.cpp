@@ -38,30 +38,30 @@ constexpr const char *kDesignTexts[kRows] = {
 };
 
 constexpr CardRow kCardRows[kRows] = {
-    {"Codice attrezzatura:", "Codice"},
-    {"Tipologia:", "Tipologia"},
-    {"Valore in euro:", "Euro"},
-    {"Marca e modello:", "Marca"},
-    {"Descrizione:", "Descrizione"},
-    {"Matricola:", "Matricola"},
-    {"Alimentazione:", "Alimentazione"},
-    {"Dimensioni:", "Dimensioni"},
-    {"Modalità di utilizzo:", "Utilizzo"},
-    {"Documento di acquisto:", "Documento"},
-    {"Data di acquisto:", "DataAcq"},
-    {"Garanzia:", "Garanzia"},
-    {"Persona di contatto:", "Persona"},
-    {"Tel. assistenza tecnica:", "TelAss"},
-    {"Data prossima revisione:", "DataSca"},
-    {"Ditta fornitrice:", "Ditta"},
-    {"Titolare o responsabile:", "Titolare"},
-    {"Recapito preferenziale:", "Recapito"},
-    {"Modalità di pagamento:", "Pagamento"},
-    {"Note:", "Note"},
-    {"", nullptr},
-    {"", nullptr},
-    {"", nullptr},
-    {"", nullptr},
+    {"Codice attrezzatura:", equipmentField("Codice")},
+    {"Tipologia:", equipmentField("Tipologia")},
+    {"Valore in euro:", equipmentField("Euro")},
+    {"Marca e modello:", equipmentField("Marca")},
+    {"Descrizione:", equipmentField("Descrizione")},
+    {"Matricola:", equipmentField("Matricola")},
+    {"Alimentazione:", equipmentField("Alimentazione")},
+    {"Dimensioni:", equipmentField("Dimensioni")},
+    {"Modalità di utilizzo:", equipmentField("Utilizzo")},
+    {"Documento di acquisto:", equipmentField("Documento")},
+    {"Data di acquisto:", equipmentField("DataAcq")},
+    {"Garanzia:", equipmentField("Garanzia")},
+    {"Persona di contatto:", equipmentField("Persona")},
+    {"Tel. assistenza tecnica:", equipmentField("TelAss")},
+    {"Data prossima revisione:", equipmentField("DataSca")},
+    {"Ditta fornitrice:", equipmentField("Ditta")},
+    {"Titolare o responsabile:", equipmentField("Titolare")},
+    {"Recapito preferenziale:", equipmentField("Recapito")},
+    {"Modalità di pagamento:", equipmentField("Pagamento")},
+    {"Note:", equipmentField("Note")},
+    {"", {}},
+    {"", {}},
+    {"", {}},
+    {"", {}},
 };
 
 constexpr FontSpec kTitleFont{"Arial", 16, false, White};
@@ -124,14 +124,14 @@ void fill(Report::Report &report, const Record &equipment, const QString &footer
     for (int n = 0; n < kRows; ++n) {
         const CardRow &row = kCardRows[n];
         texts.append({QLatin1String(kCaptionMemos[n]), QString::fromUtf8(row.caption)});
-        texts.append({QLatin1String(kValueMemos[n]),
-                      row.field ? Text::trimBlanks(equipment.value(QLatin1String(row.field))) : QString()});
+        texts.append(
+            {QLatin1String(kValueMemos[n]), row.field ? Text::trimBlanks(equipment.value(row.field)) : QString()});
     }
     texts.append({QStringLiteral("txtCalce"), footerText});
     Report::setTexts(report, texts);
     const QString item =
-        Text::trimBlanks(Text::trimBlanks(equipment.value(QStringLiteral("Codice"))) + QLatin1Char(' ') +
-                         Text::trimBlanks(equipment.value(QStringLiteral("Tipologia"))));
+        Text::trimBlanks(Text::trimBlanks(equipment.value(equipmentField("Codice"))) + QLatin1Char(' ') +
+                         Text::trimBlanks(equipment.value(equipmentField("Tipologia"))));
     report.setTitle(report.name() + (item.isEmpty() ? QString() : QStringLiteral(" - ") + item));
 }
 

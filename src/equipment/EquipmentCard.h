@@ -13,11 +13,11 @@ namespace EquipmentCard {
 
 const Report::LayoutTable &layout(); // "Scheda informativa"
 
-// One caption row of the card: its caption and the record field printed beside it (nullptr for
-// a row printed empty).
+// One caption row of the card: its caption and the record field printed beside it (none for a
+// row printed empty).
 struct CardRow {
     const char *caption; // UTF-8
-    const char *field;
+    RecordField field;
 };
 std::span<const CardRow> rows(); // 24 rows, "titCampo01"/"txtCampo01" first
 

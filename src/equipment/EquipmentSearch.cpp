@@ -3,22 +3,23 @@
 namespace {
 
 constexpr SearchFilter kFilters[] = {
-    {"txtCodice", "Codice attrezzatura:", "Codice"},
-    {"txtTipologia", "Tipologia:", "Tipologia"},
-    {"txtMarca", "Marca e modello:", "Marca"},
-    {"txtDescrizione", "Descrizione per Cantilog:", "Descrizione"},
-    {"txtMatricola", "Matricola n.", "Matricola"},
-    {"txtPersona", "Persona di contatto:", "Persona"},
-    {"txtDitta", "Ditta fornitrice:", "Ditta"},
-    {"txtTitolare", "Titolare o responsabile:", "Titolare"},
-    {"txtDocumento", "Documento di acquisto:", "Documento"},
-    {"txtNote", "Note:", "Note"},
+    {"txtCodice", "Codice attrezzatura:", equipmentField("Codice")},
+    {"txtTipologia", "Tipologia:", equipmentField("Tipologia")},
+    {"txtMarca", "Marca e modello:", equipmentField("Marca")},
+    {"txtDescrizione", "Descrizione per Cantilog:", equipmentField("Descrizione")},
+    {"txtMatricola", "Matricola n.", equipmentField("Matricola")},
+    {"txtPersona", "Persona di contatto:", equipmentField("Persona")},
+    {"txtDitta", "Ditta fornitrice:", equipmentField("Ditta")},
+    {"txtTitolare", "Titolare o responsabile:", equipmentField("Titolare")},
+    {"txtDocumento", "Documento di acquisto:", equipmentField("Documento")},
+    {"txtNote", "Note:", equipmentField("Note")},
 };
 
 // Sorted by text, so items stand in the order of their codes.
 constexpr LineColumn kLine[] = {
-    {"Cod. ", "Codice", nullptr, 25},        {"  ", "Marca", nullptr, 30},    {"  Scad. ", "DataSca", nullptr, 10},
-    {"  Tel. ass. ", "TelAss", nullptr, 15}, {" Note: ", "Note", nullptr, 0},
+    {"Cod. ", equipmentField("Codice"), {}, 25},     {"  ", equipmentField("Marca"), {}, 30},
+    {"  Scad. ", equipmentField("DataSca"), {}, 10}, {"  Tel. ass. ", equipmentField("TelAss"), {}, 15},
+    {" Note: ", equipmentField("Note"), {}, 0},
 };
 
 } // namespace

@@ -21,16 +21,9 @@ const LineFormat &itemLine()
     return format;
 }
 
-struct Fields {
-    int revisionDate, noticeDays, done;
-};
-
-const Fields &fields()
-{
-    static const Fields f{Layouts::equipment().indexOf("DataSca"), Layouts::equipment().indexOf("Preavviso"),
-                          Layouts::equipment().indexOf("Effettuata")};
-    return f;
-}
+constexpr RecordField kRevisionDate = equipmentField("DataSca");
+constexpr RecordField kNoticeDays = equipmentField("Preavviso");
+constexpr RecordField kDone = equipmentField("Effettuata");
 
 } // namespace
 
@@ -74,11 +67,10 @@ ListLines::Pick pick(Summary summary, const QDate &today)
 {
     return [summary, today](qint64, const char *record) -> std::optional<QString> {
         const RecordLayout &layout = Layouts::equipment();
-        const Fields &f = fields();
         const std::optional<bool> listed = isListed(
-            summary, Record::decodeField(layout, record, f.revisionDate, true),
-            variant(summary).countsNotice ? Record::decodeField(layout, record, f.noticeDays, true) : QString(),
-            Record::decodeField(layout, record, f.done, true), today);
+            summary, Record::decodeField(layout, record, kRevisionDate.index, true),
+            variant(summary).countsNotice ? Record::decodeField(layout, record, kNoticeDays.index, true) : QString(),
+            Record::decodeField(layout, record, kDone.index, true), today);
         if (!listed.value_or(false))
             return std::nullopt;
         return itemLine().build(record);

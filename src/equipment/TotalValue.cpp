@@ -9,8 +9,11 @@ namespace TotalValue {
 namespace {
 
 constexpr LineColumn kLine[] = {
-    {"Cod. ", "Codice", nullptr, 25},      {"  ", "Marca", nullptr, 30}, {"  Tel. ass. ", "TelAss", nullptr, 15},
-    {"  Valore: € ", "Euro", nullptr, 12}, {"  ", "Note", nullptr, 0},
+    {"Cod. ", equipmentField("Codice"), {}, 25},
+    {"  ", equipmentField("Marca"), {}, 30},
+    {"  Tel. ass. ", equipmentField("TelAss"), {}, 15},
+    {"  Valore: € ", equipmentField("Euro"), {}, 12},
+    {"  ", equipmentField("Note"), {}, 0},
 };
 
 const LineFormat &format()
@@ -30,7 +33,7 @@ const SummaryDesign &design()
 Outcome compute(const QString &archivePath)
 {
     const RecordLayout &layout = Layouts::equipment();
-    const int euro = layout.indexOf("Euro");
+    constexpr int euro = equipmentField("Euro").index;
     Outcome outcome;
     ListLines::Collected collected =
         ListLines::collect(archivePath, layout, [&](qint64, const char *record) -> std::optional<QString> {

@@ -23,19 +23,19 @@ namespace JournalPrint {
 namespace {
 
 constexpr SheetFill::Row kFilled[] = {
-    {"txtNumero", "Numero", "CANTILOG N. "},
-    {"txtOggetto", "Oggetto", "OGGETTO:  "},
-    {"txtCommittente", "Committente"},
-    {"txtImpresa", "Impresa"},
-    {"txtDirettore", "Direttore"},
-    {"txtResponsabile", "Responsabile"},
-    {"txtData", "Data"},
-    {"txtNatura", "Natura"},
-    {"txtTotale", "Totale"},
-    {"txtMeteo", "Meteo"},
-    {"txtAnnotazioni", "Annotazioni"},
-    {"txtOperai", "Operai"},
-    {"txtOsservazioni", "Osservazioni"},
+    {"txtNumero", journalField("Numero"), "CANTILOG N. "},
+    {"txtOggetto", journalField("Oggetto"), "OGGETTO:  "},
+    {"txtCommittente", journalField("Committente")},
+    {"txtImpresa", journalField("Impresa")},
+    {"txtDirettore", journalField("Direttore")},
+    {"txtResponsabile", journalField("Responsabile")},
+    {"txtData", journalField("Data")},
+    {"txtNatura", journalField("Natura")},
+    {"txtTotale", journalField("Totale")},
+    {"txtMeteo", journalField("Meteo")},
+    {"txtAnnotazioni", journalField("Annotazioni")},
+    {"txtOperai", journalField("Operai")},
+    {"txtOsservazioni", journalField("Osservazioni")},
 };
 
 // A stored page whose seal could not be written still shows its fingerprint, as not sealed.
@@ -256,7 +256,7 @@ Result checkPages(const QString &archivePath, const Selection &selection)
     if (!selection.from.isValid() && !selection.to.isValid())
         return Result::Done;
     const RecordLayout &layout = Layouts::journal();
-    const int date = layout.indexOf(u"Data");
+    constexpr int date = journalField("Data").index;
     bool any = false;
     if (!file.scan([&](qint64, const char *bytes) {
             any = selection.includes(Record::decodeField(layout, bytes, date, true));

@@ -13,7 +13,7 @@ namespace {
 // then the fixed tail.
 struct Piece {
     const char *text;
-    const char *field = nullptr;
+    RecordField field = {};
     const char *tail = "";
 };
 
@@ -23,31 +23,31 @@ constexpr Piece kPieces[] = {
     {R"(\viewkind4\uc1\pard\qc\cf1\b\f0\fs24 CANTILOG\f1\fs16)"},
     {R"(\par \fs24 ________________________________________________)"},
     {R"(\par)"},
-    {R"(\par \pard\f0\fs20 Cantilog n.\b0\f1  \f0 )", "Numero"},
+    {R"(\par \pard\f0\fs20 Cantilog n.\b0\f1  \f0 )", journalField("Numero")},
     {R"(\par)"},
-    {R"(\par \b Data:\b0\f1  \f0 )", "Data"},
+    {R"(\par \b Data:\b0\f1  \f0 )", journalField("Data")},
     {R"(\par)"},
-    {R"(\par \b Committente:\b0\f1  \f0 )", "Committente"},
+    {R"(\par \b Committente:\b0\f1  \f0 )", journalField("Committente")},
     {R"(\par)"},
-    {R"(\par \b Impresa affidataria o esecutrice:\b0\f1  \f0 )", "Impresa"},
+    {R"(\par \b Impresa affidataria o esecutrice:\b0\f1  \f0 )", journalField("Impresa")},
     {R"(\par)"},
-    {R"(\par \b Oggetto dei Lavori:\b0\f1  \f0 )", "Oggetto"},
+    {R"(\par \b Oggetto dei Lavori:\b0\f1  \f0 )", journalField("Oggetto")},
     {R"(\par)"},
-    {R"(\par \b Meteo:\b0\f1  \f0 )", "Meteo"},
+    {R"(\par \b Meteo:\b0\f1  \f0 )", journalField("Meteo")},
     {R"(\par)"},
-    {R"(\par \b Natura dei terreni:\b0\f1  \f0 )", "Natura"},
+    {R"(\par \b Natura dei terreni:\b0\f1  \f0 )", journalField("Natura")},
     {R"(\par)"},
-    {R"(\par \b Numero operai impiegati:\b0\f1  \f0 )", "Totale"},
+    {R"(\par \b Numero operai impiegati:\b0\f1  \f0 )", journalField("Totale")},
     {R"(\par)"},
-    {R"(\par \b ANNOTAZIONI SPECIALI E GENERALI:\b0\f1  \f0 )", "Annotazioni"},
+    {R"(\par \b ANNOTAZIONI SPECIALI E GENERALI:\b0\f1  \f0 )", journalField("Annotazioni")},
     {R"(\par)"},
-    {R"(\par \b OPERAI E MEZZI:\b0\f1  \f0 )", "Operai"},
+    {R"(\par \b OPERAI E MEZZI:\b0\f1  \f0 )", journalField("Operai")},
     {R"(\par)"},
-    {R"(\par \b OSSERVAZIONI E ISTRUZIONI:\b0\f1  \f0 )", "Osservazioni"},
+    {R"(\par \b OSSERVAZIONI E ISTRUZIONI:\b0\f1  \f0 )", journalField("Osservazioni")},
     {R"(\par)"},
-    {R"(\par \b Direttore dei Lavori:\b0\f1  \f0 )", "Direttore"},
+    {R"(\par \b Direttore dei Lavori:\b0\f1  \f0 )", journalField("Direttore")},
     {R"(\par)"},
-    {R"(\par \b Responsabile del Procedimento:\b0\f1  \f0 )", "Responsabile", R"(\b)"},
+    {R"(\par \b Responsabile del Procedimento:\b0\f1  \f0 )", journalField("Responsabile"), R"(\b)"},
     {R"(\par)"},
     {R"(\par })"},
 };
@@ -100,7 +100,7 @@ QByteArray document(const Record &page)
     for (const Piece &p : kPieces) {
         doc += p.text;
         if (p.field)
-            doc += rtfValue(page.value(QString::fromLatin1(p.field)));
+            doc += rtfValue(page.value(p.field));
         doc += p.tail;
     }
     return doc;

@@ -45,7 +45,9 @@ constexpr ObjectRow kSheet[] = {
 
 const LayoutTable kLayout{"Allegato fotografico", Orientation::Portrait, 0, 0, 0, 0, kSheet, {}};
 
-QString slotField(const char *kind, int slot) { return QLatin1String(kind) + QStringLiteral("0%1").arg(slot); }
+// The file name and the description of each attachment slot, slot 1 first.
+constexpr RecordField kFileFields[] = {journalField("File01"), journalField("File02"), journalField("File03")};
+constexpr RecordField kDescFields[] = {journalField("Desc01"), journalField("Desc02"), journalField("Desc03")};
 
 QString framedNote(const Item &item, Attachments::Read read)
 {
@@ -100,12 +102,12 @@ QList<Item> items(const Record &page)
 {
     QList<Item> out;
     for (int slot = 1; slot <= 3; ++slot) {
-        const QString name = Text::trimBlanks(page.value(slotField("File", slot)));
+        const QString name = Text::trimBlanks(page.value(kFileFields[slot - 1]));
         if (name.isEmpty())
             continue;
         if (Attachments::isPlainName(name) && !PrintPicture::isPictureName(name))
             continue;
-        out.append({slot, name, Text::trimBlanks(page.value(slotField("Desc", slot)))});
+        out.append({slot, name, Text::trimBlanks(page.value(kDescFields[slot - 1]))});
     }
     return out;
 }
@@ -131,7 +133,7 @@ Report::PreparedReport sheets(const Record &page, const QString &position, const
     const QString printDate = Formats::todayText();
     for (qsizetype s = 0; s < count; ++s) {
         setTexts(sheet,
-                 {{QStringLiteral("txtTitolo"), title(position, page.value(QStringLiteral("Data")))},
+                 {{QStringLiteral("txtTitolo"), title(position, page.value(journalField("Data")))},
                   {QStringLiteral("txtFoglio"), QStringLiteral("Foglio %1 di %2").arg(s + 1).arg(count)},
                   {QStringLiteral("txtGiornale"), QStringLiteral("Cantilog ") + journalName}});
         fillPlace(sheet, 1, &all[2 * s]);

@@ -7,8 +7,9 @@
 namespace {
 
 constexpr LineColumn kLine[] = {
-    {"", "Cognome", "Nome", 30},          {"  Tel. ", "Recapito", nullptr, 12}, {"  Scad. ", "Scadenza", nullptr, 10},
-    {"  Tot. € ", "Totale", nullptr, 12}, {"  Rata: € ", "Rata", nullptr, 12},  {"  Tipo: ", "Acquisto", nullptr, 0},
+    {"", workerField("Cognome"), workerField("Nome"), 30}, {"  Tel. ", workerField("Recapito"), {}, 12},
+    {"  Scad. ", workerField("Scadenza"), {}, 10},         {"  Tot. € ", workerField("Totale"), {}, 12},
+    {"  Rata: € ", workerField("Rata"), {}, 12},           {"  Tipo: ", workerField("Acquisto"), {}, 0},
 };
 
 } // namespace
@@ -33,8 +34,8 @@ const LineFormat &lineFormat()
 
 std::optional<QString> pick(const char *record, const QDate &today)
 {
-    static const int expiryField = Layouts::workers().indexOf("Scadenza");
-    static const int noticeField = Layouts::workers().indexOf("Preavviso");
+    constexpr int expiryField = workerField("Scadenza").index;
+    constexpr int noticeField = workerField("Preavviso").index;
     const std::optional<QDate> expiry = Formats::readDate(Record::decodeField(Layouts::workers(), record, expiryField));
     const std::optional<int> notice =
         WorkerRecord::readNoticeDays(Record::decodeField(Layouts::workers(), record, noticeField));

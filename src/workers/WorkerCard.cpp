@@ -21,47 +21,47 @@ using enum VAlign;
 
 constexpr Row kRows[] = {
     // box      caption   caption text                      value memo          field            joined
-    {"Shape2", "Memo1", "Cognome e nome:", "txtIstruttore", "Cognome", "Nome"},
-    {"Shape3", "Memo2", "Codice fiscale:", "txtCodFisc", "CodFisc", nullptr},
-    {"Shape4", "Memo3", "Sesso:", "txtSesso", "Sesso", nullptr},
-    {"Shape6", "Memo4", "Data di nascita:", "txtDataNasc", "DataNasc", nullptr},
-    {"Shape7", "Memo5", "Comune di nascita:", "txtComuneNasc", "ComuneNasc", "ProvNasc"},
-    {"Shape8", "Memo6", "Partita IVA:", "txtIva", "Iva", nullptr},
-    {"Shape9", "Memo7", "Via e numero civico:", "txtIndirizzo", "Indirizzo", nullptr},
-    {"Shape10", "Memo8", "CAP:", "txtCap", "Cap", nullptr},
-    {"Shape11", "Memo9", "Comune di residenza:", "txtComuneRes", "ComuneRes", "ProvRes"},
-    {"Shape12", "Memo10", "Stato civile:", "txtStato", "Stato", nullptr},
-    {"Shape13", "Memo11", "Giorni e orari disponibilità:", "txtFamiliari", "Familiari", nullptr},
-    {"Shape14", "Memo12", "Recapito preferenziale:", "txtRecapito", "Recapito", nullptr},
-    {"Shape15", "Memo13", "Tel. casa:", "txtTelCasa", "TelCasa", nullptr},
-    {"Shape16", "Memo14", "Tel cellulare:", "txtTelCel", "TelCel", nullptr},
-    {"Shape17", "Memo15", "Tel. ufficio:", "txtTelUff", "TelUff", nullptr},
-    {"Shape18", "Memo16", "Fax:", "txtFax", "Fax", nullptr},
-    {"Shape20", "Memo35", "E-mail:", "txtEmail", "Email", nullptr},
-    {"Shape21", "Memo36", "Qualifica principale:", "txtQualifiche", "Qualifiche", nullptr},
-    {"Shape22", "Memo37", "Altri titoli:", "txtProfessione", "Professione", nullptr},
-    {"Shape24", "Memo38", "IBAN:", "txtIban", "Iban", nullptr},
-    {"Shape25", "Memo39", "Intestatario C/C:", "txtIntestatario", "Intestatario", nullptr},
-    {"Shape5", "Memo21", "Banca:", "txtBanca", "Banca", nullptr},
-    {"Shape19", "Memo22", "Carta di credito n.", "txtCarta", "Carta", nullptr},
-    {"Shape26", "Memo23", "Scadenza carta di credito:", "txtScadeCarta", "ScadeCarta", nullptr},
-    {"Shape27", "Memo24", "Equipaggiamento assegnato:", "txtProdotti", "Prodotti", nullptr},
-    {"Shape28", "Memo30", "Modalità di pagamento:", "txtPagamento", "Pagamento", nullptr},
-    {"Shape29", "Memo17", "Note:", "txtNote", "Note", nullptr},
-    {"Shape30", "Memo18", "Tipo documento:", "txtTipoDoc", "TipoDoc", nullptr},
-    {"Shape31", "Memo19", "Numero documento:", "txtNumDoc", "NumDoc", nullptr},
-    {"Shape32", "Memo20", "Ente di rilascio:", "txtEnteRil", "EnteRil", nullptr},
-    {"Shape33", "Memo25", "Data di rilascio:", "txtDataRil", "DataRil", nullptr},
-    {"Shape34", "Memo26", "Data di scadenza:", "txtDataSca", "DataSca", nullptr},
-    {"Shape35", "Memo27", "Mansione:", "txtCodice", "Codice", nullptr},
-    {"Shape36", "Memo28", "Categoria:", "txtCategoria", "Categoria", nullptr},
-    {"Shape37", "Memo29", "Livello:", "txtZona", "Zona", nullptr},
-    {"Shape38", "Memo31", "Tipo di contratto:", "txtAcquisto", "Acquisto", nullptr},
-    {"Shape39", "Memo32", "Data assunzione:", "txtDecorrenza", "Decorrenza", nullptr},
-    {"Shape40", "Memo33", "Prossima scadenza:", "txtScadenza", "Scadenza", nullptr},
-    {"Shape41", "Memo34", "Compenso totale: €", "txtTotale", "Totale", nullptr},
-    {"Shape42", "Memo40", "Frazionamento:", "txtFrazionamento", "Frazionamento", nullptr},
-    {"Shape43", "Memo41", "Importo rata: €", "txtRata", "Rata", nullptr},
+    {"Shape2", "Memo1", "Cognome e nome:", "txtIstruttore", workerField("Cognome"), workerField("Nome")},
+    {"Shape3", "Memo2", "Codice fiscale:", "txtCodFisc", workerField("CodFisc"), {}},
+    {"Shape4", "Memo3", "Sesso:", "txtSesso", workerField("Sesso"), {}},
+    {"Shape6", "Memo4", "Data di nascita:", "txtDataNasc", workerField("DataNasc"), {}},
+    {"Shape7", "Memo5", "Comune di nascita:", "txtComuneNasc", workerField("ComuneNasc"), workerField("ProvNasc")},
+    {"Shape8", "Memo6", "Partita IVA:", "txtIva", workerField("Iva"), {}},
+    {"Shape9", "Memo7", "Via e numero civico:", "txtIndirizzo", workerField("Indirizzo"), {}},
+    {"Shape10", "Memo8", "CAP:", "txtCap", workerField("Cap"), {}},
+    {"Shape11", "Memo9", "Comune di residenza:", "txtComuneRes", workerField("ComuneRes"), workerField("ProvRes")},
+    {"Shape12", "Memo10", "Stato civile:", "txtStato", workerField("Stato"), {}},
+    {"Shape13", "Memo11", "Giorni e orari disponibilità:", "txtFamiliari", workerField("Familiari"), {}},
+    {"Shape14", "Memo12", "Recapito preferenziale:", "txtRecapito", workerField("Recapito"), {}},
+    {"Shape15", "Memo13", "Tel. casa:", "txtTelCasa", workerField("TelCasa"), {}},
+    {"Shape16", "Memo14", "Tel cellulare:", "txtTelCel", workerField("TelCel"), {}},
+    {"Shape17", "Memo15", "Tel. ufficio:", "txtTelUff", workerField("TelUff"), {}},
+    {"Shape18", "Memo16", "Fax:", "txtFax", workerField("Fax"), {}},
+    {"Shape20", "Memo35", "E-mail:", "txtEmail", workerField("Email"), {}},
+    {"Shape21", "Memo36", "Qualifica principale:", "txtQualifiche", workerField("Qualifiche"), {}},
+    {"Shape22", "Memo37", "Altri titoli:", "txtProfessione", workerField("Professione"), {}},
+    {"Shape24", "Memo38", "IBAN:", "txtIban", workerField("Iban"), {}},
+    {"Shape25", "Memo39", "Intestatario C/C:", "txtIntestatario", workerField("Intestatario"), {}},
+    {"Shape5", "Memo21", "Banca:", "txtBanca", workerField("Banca"), {}},
+    {"Shape19", "Memo22", "Carta di credito n.", "txtCarta", workerField("Carta"), {}},
+    {"Shape26", "Memo23", "Scadenza carta di credito:", "txtScadeCarta", workerField("ScadeCarta"), {}},
+    {"Shape27", "Memo24", "Equipaggiamento assegnato:", "txtProdotti", workerField("Prodotti"), {}},
+    {"Shape28", "Memo30", "Modalità di pagamento:", "txtPagamento", workerField("Pagamento"), {}},
+    {"Shape29", "Memo17", "Note:", "txtNote", workerField("Note"), {}},
+    {"Shape30", "Memo18", "Tipo documento:", "txtTipoDoc", workerField("TipoDoc"), {}},
+    {"Shape31", "Memo19", "Numero documento:", "txtNumDoc", workerField("NumDoc"), {}},
+    {"Shape32", "Memo20", "Ente di rilascio:", "txtEnteRil", workerField("EnteRil"), {}},
+    {"Shape33", "Memo25", "Data di rilascio:", "txtDataRil", workerField("DataRil"), {}},
+    {"Shape34", "Memo26", "Data di scadenza:", "txtDataSca", workerField("DataSca"), {}},
+    {"Shape35", "Memo27", "Mansione:", "txtCodice", workerField("Codice"), {}},
+    {"Shape36", "Memo28", "Categoria:", "txtCategoria", workerField("Categoria"), {}},
+    {"Shape37", "Memo29", "Livello:", "txtZona", workerField("Zona"), {}},
+    {"Shape38", "Memo31", "Tipo di contratto:", "txtAcquisto", workerField("Acquisto"), {}},
+    {"Shape39", "Memo32", "Data assunzione:", "txtDecorrenza", workerField("Decorrenza"), {}},
+    {"Shape40", "Memo33", "Prossima scadenza:", "txtScadenza", workerField("Scadenza"), {}},
+    {"Shape41", "Memo34", "Compenso totale: €", "txtTotale", workerField("Totale"), {}},
+    {"Shape42", "Memo40", "Frazionamento:", "txtFrazionamento", workerField("Frazionamento"), {}},
+    {"Shape43", "Memo41", "Importo rata: €", "txtRata", workerField("Rata"), {}},
 };
 
 constexpr FontSpec a7{"Arial", 7};
@@ -105,9 +105,9 @@ const LayoutTable kCardLayout{"Scheda Lavoratore", Orientation::Portrait, 10, 10
 
 QString valueOf(const Record &worker, const Row &row)
 {
-    QString text = Text::trimBlanks(worker.value(QLatin1StringView(row.field)));
+    QString text = Text::trimBlanks(worker.value(row.field));
     if (row.joined)
-        text += QLatin1Char(' ') + Text::trimBlanks(worker.value(QLatin1StringView(row.joined)));
+        text += QLatin1Char(' ') + Text::trimBlanks(worker.value(row.joined));
     return text;
 }
 
@@ -127,8 +127,8 @@ void fill(Report::Report &report, const Record &worker, const QDate &date, const
         texts.append({QLatin1String(row.valueMemo), valueOf(worker, row)});
     texts.append({QStringLiteral("txtCalce"), footText(date, time)});
     Report::setTexts(report, texts);
-    const QString name = Text::trimBlanks(Text::trimBlanks(worker.value(QStringLiteral("Cognome"))) + QLatin1Char(' ') +
-                                          Text::trimBlanks(worker.value(QStringLiteral("Nome"))));
+    const QString name = Text::trimBlanks(Text::trimBlanks(worker.value(workerField("Cognome"))) + QLatin1Char(' ') +
+                                          Text::trimBlanks(worker.value(workerField("Nome"))));
     report.setTitle(report.name() + (name.isEmpty() ? QString() : QStringLiteral(" - ") + name));
 }
 

@@ -20,8 +20,8 @@ struct Row {
     const char *captionMemo;
     const char *caption; // UTF-8
     const char *valueMemo;
-    const char *field;
-    const char *joined; // nullptr, or the second field
+    RecordField field;
+    RecordField joined; // none, or the second field
 };
 std::span<const Row> rows();
 

@@ -3,23 +3,26 @@
 namespace {
 
 constexpr SearchFilter kFilters[] = {
-    {"txtCognome", "Cognome:", "Cognome"},
-    {"txtNome", "Nome:", "Nome"},
-    {"txtCodice", "Mansione:", "Codice"},
-    {"txtCategoria", "Categoria:", "Categoria"},
-    {"txtCodFisc", "Codice fiscale:", "CodFisc"},
-    {"txtIva", "Partita IVA:", "Iva"},
-    {"txtFamiliari", "Giorni e orari disponibilità:", "Familiari"},
-    {"txtProdotti", "Equipaggiamento assegnato:", "Prodotti"},
-    {"txtAcquisto", "Tipo contratto:", "Acquisto"},
-    {"txtNote", "Note:", "Note"},
+    {"txtCognome", "Cognome:", workerField("Cognome")},
+    {"txtNome", "Nome:", workerField("Nome")},
+    {"txtCodice", "Mansione:", workerField("Codice")},
+    {"txtCategoria", "Categoria:", workerField("Categoria")},
+    {"txtCodFisc", "Codice fiscale:", workerField("CodFisc")},
+    {"txtIva", "Partita IVA:", workerField("Iva")},
+    {"txtFamiliari", "Giorni e orari disponibilità:", workerField("Familiari")},
+    {"txtProdotti", "Equipaggiamento assegnato:", workerField("Prodotti")},
+    {"txtAcquisto", "Tipo contratto:", workerField("Acquisto")},
+    {"txtNote", "Note:", workerField("Note")},
 };
 
 // Sorted by text, so workers stand in the order of surname and first name. The column headed
 // "Tel." is the preferred contact.
 constexpr LineColumn kLine[] = {
-    {"", "Cognome", "Nome", 28},          {"  C.F. ", "CodFisc", nullptr, 16}, {"  Mans. ", "Codice", nullptr, 24},
-    {"  Tel. ", "Recapito", nullptr, 14}, {"  Note: ", "Note", nullptr, 0},
+    {"", workerField("Cognome"), workerField("Nome"), 28},
+    {"  C.F. ", workerField("CodFisc"), {}, 16},
+    {"  Mans. ", workerField("Codice"), {}, 24},
+    {"  Tel. ", workerField("Recapito"), {}, 14},
+    {"  Note: ", workerField("Note"), {}, 0},
 };
 
 } // namespace

@@ -109,7 +109,7 @@ void TestEditorKit::memoIsCutOnStoringOnly()
     memo->setPlainText(QString(3500, u'x'));
     QCOMPARE(memo->toPlainText().size(), 3500);
     const Record stored = Record::decode(Layouts::journal(), editor.browse->current().encode().constData());
-    QCOMPARE(stored.value(u"Annotazioni").size(), 3000);
+    QCOMPARE(stored.value(journalField("Annotazioni")).size(), 3000);
 }
 
 void TestEditorKit::memoKeepsNoBreakSpaces()
@@ -117,7 +117,7 @@ void TestEditorKit::memoKeepsNoBreakSpaces()
     StandInEditor editor(Layouts::journal(), QString(), MessageKind::Plain);
     auto *memo = qobject_cast<QPlainTextEdit *>(editor.control(QStringLiteral("Operai")));
     memo->setPlainText(QStringLiteral("Rossi\u00A0Mario\nBianchi"));
-    QCOMPARE(editor.browse->current().value(u"Operai"), QStringLiteral("Rossi\u00A0Mario\r\nBianchi"));
+    QCOMPARE(editor.browse->current().value(journalField("Operai")), QStringLiteral("Rossi\u00A0Mario\r\nBianchi"));
 }
 
 void TestEditorKit::singleLineFieldsTakeControlsAsBlanks_data()
@@ -152,7 +152,7 @@ void TestEditorKit::singleLineFieldsTakeControlsAsBlanks()
     auto *field = qobject_cast<QLineEdit *>(editor.control(QStringLiteral("Committente")));
     QVERIFY(field);
     field->setText(pasted);
-    QCOMPARE(editor.browse->current().value(u"Committente"), taken);
+    QCOMPARE(editor.browse->current().value(journalField("Committente")), taken);
 }
 
 // The buttons of the table run the protocol without a handler of the screen.
@@ -231,7 +231,7 @@ void TestEditorKit::checkBoxYesNo()
     QCOMPARE(box->isChecked(), after);
     // Storing always writes one of the two words.
     const QByteArray bytes = editor.browse->current().encode();
-    QCOMPARE(Record::decode(Layouts::equipment(), bytes.constData()).value(u"Effettuata"),
+    QCOMPARE(Record::decode(Layouts::equipment(), bytes.constData()).value(equipmentField("Effettuata")),
              after ? QStringLiteral("Sì") : QStringLiteral("No"));
 }
 
@@ -263,7 +263,7 @@ void TestEditorKit::hooksOnLeaveLoadAndStore()
     editor.browse->show(r);
     QCOMPARE(editor.get(QStringLiteral("Marca")), QStringLiteral("FIAT PANDA"));
     editor.set(QStringLiteral("Marca"), QStringLiteral("  fiat  "));
-    QCOMPARE(editor.browse->current().value(u"Marca"), QStringLiteral("fiat"));
+    QCOMPARE(editor.browse->current().value(equipmentField("Marca")), QStringLiteral("fiat"));
     QCOMPARE(editor.get(QStringLiteral("Marca")), QStringLiteral("  fiat  ")); // the screen keeps its text
 }
 

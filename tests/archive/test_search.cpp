@@ -32,7 +32,7 @@ QStringList filterTexts(const Fields &filters)
     for (const auto &[field, text] : filters) {
         bool found = false;
         for (int i = 0; i < int(d.filters.size()); ++i)
-            if (field == QLatin1String(d.filters[i].field)) {
+            if (field == d.layout->fieldName(d.filters[i].field.index)) {
                 texts[i] = text;
                 found = true;
             }

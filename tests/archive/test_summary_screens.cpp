@@ -24,8 +24,8 @@ namespace {
 using Fields = Fixtures::Fields;
 
 constexpr std::array kLine = std::to_array<LineColumn>({
-    {"Cod. ", "Codice", nullptr, 10},
-    {"  ", "Marca", nullptr, 0},
+    {"Cod. ", equipmentField("Codice"), {}, 10},
+    {"  ", equipmentField("Marca"), {}, 0},
 });
 const SummaryDesign kDesign{&Layouts::equipment(), kLine, "Riepilogo di prova"};
 
@@ -177,7 +177,7 @@ void TestSummaryScreens::doubleClickReloadsThatRecordAlone()
     QVERIFY(!screen.isVisible());
     QCOMPARE(screen.reloaded, QList<qint64>{position});
     const Record record = Record::decode(Layouts::equipment(), screen.records.at(0).constData());
-    QCOMPARE(record.value(u"Note"), note);
+    QCOMPARE(record.value(equipmentField("Note")), note);
     QCOMPARE(m_dialogs->messages(), QStringList());
 }
 

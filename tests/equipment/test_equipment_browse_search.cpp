@@ -62,8 +62,8 @@ void TestEquipmentBrowseSearch::browsingAndReloadingTheRevisionBox()
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(m_dialogs->lastMessage(),
              QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-    QCOMPARE(stored(3).value(u"Note"), QStringLiteral("tarata"));
-    QCOMPARE(stored(3).value(u"Effettuata"), QStringLiteral("No"));
+    QCOMPARE(stored(3).value(equipmentField("Note")), QStringLiteral("tarata"));
+    QCOMPARE(stored(3).value(equipmentField("Effettuata")), QStringLiteral("No"));
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
     QVERIFY(m_dialogs->texts(QStringLiteral("error")).isEmpty());
 }
@@ -86,8 +86,8 @@ void TestEquipmentBrowseSearch::duplicateKeepsTheFieldsAndDropsAttachments()
     });
     QTest::mouseClick(e.cmdFile, Qt::LeftButton);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"File01"), QStringLiteral("libretto.pdf"));
-    QCOMPARE(stored(1).value(u"Desc01"), QStringLiteral("Libretto d'uso"));
+    QCOMPARE(stored(1).value(equipmentField("File01")), QStringLiteral("libretto.pdf"));
+    QCOMPARE(stored(1).value(equipmentField("Desc01")), QStringLiteral("Libretto d'uso"));
 
     e.txtTipologia->setFocus();
     m_dialogs->clear();
@@ -102,9 +102,9 @@ void TestEquipmentBrowseSearch::duplicateKeepsTheFieldsAndDropsAttachments()
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(e.lblPosizione->text(), QStringLiteral("4"));
     const Record copy = stored(4);
-    QCOMPARE(copy.value(u"Codice"), QStringLiteral("TR-04"));
-    QCOMPARE(copy.value(u"Descrizione"), QStringLiteral("Trapano a percussione"));
-    QVERIFY(copy.value(u"File01").isEmpty());
+    QCOMPARE(copy.value(equipmentField("Codice")), QStringLiteral("TR-04"));
+    QCOMPARE(copy.value(equipmentField("Descrizione")), QStringLiteral("Trapano a percussione"));
+    QVERIFY(copy.value(equipmentField("File01")).isEmpty());
 }
 
 void TestEquipmentBrowseSearch::searchBySupplierReloadsIntoTheEditor()

@@ -91,12 +91,12 @@ void TestEquipmentEditor::enteringThreeItemsStoresThemAsTyped()
     for (qint64 p = 1; p <= 3; ++p) {
         const Item &item = *expected.at(p - 1).first;
         const Record r = stored(p);
-        QCOMPARE(r.value(u"Codice"), QLatin1String(item.code));
-        QCOMPARE(r.value(u"Euro"), expected.at(p - 1).second); // normalised when the field was left
-        QCOMPARE(r.value(u"Descrizione"), QLatin1String(item.description));
-        QCOMPARE(r.value(u"DataSca"), Formats::dateText(item.revision));
-        QCOMPARE(r.value(u"Preavviso"), QLatin1String(item.notice));
-        QCOMPARE(r.value(u"Effettuata"), item.done ? QStringLiteral("Sì") : QStringLiteral("No"));
+        QCOMPARE(r.value(equipmentField("Codice")), QLatin1String(item.code));
+        QCOMPARE(r.value(equipmentField("Euro")), expected.at(p - 1).second); // normalised when the field was left
+        QCOMPARE(r.value(equipmentField("Descrizione")), QLatin1String(item.description));
+        QCOMPARE(r.value(equipmentField("DataSca")), Formats::dateText(item.revision));
+        QCOMPARE(r.value(equipmentField("Preavviso")), QLatin1String(item.notice));
+        QCOMPARE(r.value(equipmentField("Effettuata")), item.done ? QStringLiteral("Sì") : QStringLiteral("No"));
     }
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
 }
@@ -181,7 +181,7 @@ void TestEquipmentEditor::saveWithTheCaretInTheAmountStoresItAsShown()
     QTest::keyClicks(e.txtEuro, typed);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
     QCOMPARE(e.txtEuro->text(), shown);
-    QCOMPARE(stored(1).value(u"Euro"), shown);
+    QCOMPARE(stored(1).value(equipmentField("Euro")), shown);
 }
 
 void TestEquipmentEditor::amountTypedOrPastedIsStoredAsMeant_data()
@@ -223,7 +223,7 @@ void TestEquipmentEditor::amountTypedOrPastedIsStoredAsMeant()
     QTest::keyClick(e.txtEuro, Qt::Key_Tab);
     QCOMPARE(e.txtEuro->text(), left);
     QTest::mouseClick(e.cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"Euro"), left);
+    QCOMPARE(stored(1).value(equipmentField("Euro")), left);
 }
 
 void TestEquipmentEditor::enterWalksTheFieldsAndTheDateOpensTheCalendar()

@@ -42,12 +42,10 @@ void TestEquipmentSearchRevisions::searchDesign()
     TestFolder folder;
     const SearchDesign &design = EquipmentSearch::design();
     QCOMPARE(design.filters.size(), std::size_t(10));
-    for (const SearchFilter &f : design.filters) {
-        QVERIFY(Layouts::equipment().indexOf(QLatin1String(f.field)) >= 0);
-        QCOMPARE(QLatin1String(f.control), QLatin1String("txt") + QLatin1String(f.field));
-    }
+    for (const SearchFilter &f : design.filters)
+        QCOMPARE(QLatin1String(f.control), QLatin1String("txt") + Layouts::equipment().fieldName(f.field.index));
     QCOMPARE(design.filters.front().label, "Codice attrezzatura:");
-    QCOMPARE(design.filters.back().field, "Note");
+    QCOMPARE(design.filters.back().field.index, equipmentField("Note").index);
     QCOMPARE(design.printTitle, "Riepilogo attrezzature in inventario");
 
     writeInventory({
@@ -176,7 +174,7 @@ void TestEquipmentSearchRevisions::revisionSummariesSkipUnreadableRecords()
     // The screen reads a chosen line's record again through its list design.
     const Summary overdueList(Revisions::listDesign(Revisions::Summary::Overdue));
     QVERIFY(overdueList.reread(Archives::equipmentPath(), over.lines.at(2), &record));
-    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Codice"), "BAD-NOTICE");
+    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value(equipmentField("Codice")), "BAD-NOTICE");
 }
 
 void TestEquipmentSearchRevisions::revisionLines()

@@ -28,9 +28,9 @@ QByteArray crlfLines(const QList<QByteArray> &lines)
 
 // A small sheet over two fields, so that a whole file can be written out in the test.
 constexpr GridColumn kSmallGrid[] = {
-    {"colNum", "N.", 60, nullptr, nullptr},
-    {"colCodice", "Codice", 200, "Codice", nullptr},
-    {"colMarca", "Marca e note", 250, "Marca", "Note"},
+    {"colNum", "N.", 60, {}, {}},
+    {"colCodice", "Codice", 200, equipmentField("Codice"), {}},
+    {"colMarca", "Marca e note", 250, equipmentField("Marca"), equipmentField("Note")},
 };
 constexpr FileColumn kSmallFile[] = {
     {"Marca e note", 300, 2},

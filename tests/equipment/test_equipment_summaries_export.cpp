@@ -106,7 +106,7 @@ void TestEquipmentSummariesExport::summaryLineOpensItsRecord()
     // The next Save overwrites it.
     m_editor->txtNote->setText(QStringLiteral("in officina"));
     QTest::mouseClick(m_editor->cmdSalva, Qt::LeftButton);
-    QCOMPARE(stored(1).value(u"Note"), QStringLiteral("in officina"));
+    QCOMPARE(stored(1).value(equipmentField("Note")), QStringLiteral("in officina"));
     QCOMPARE(QFileInfo(Archives::equipmentPath()).size(), 3 * 3448);
 }
 
@@ -255,7 +255,7 @@ void TestEquipmentSummariesExport::cardPrintsTheControlsAsShown()
     QCOMPARE(memo("txtCampo15"), QStringList{"31/01/2024"});
     QCOMPARE(memo("txtCampo20"), QStringList{"da revisionare"});
     QVERIFY(memo("txtCalce").value(0).startsWith(QStringLiteral("Stampa eseguita in data 10/06/2024 alle ore ")));
-    QCOMPARE(stored(3).value(u"Codice"), QStringLiteral("LV-03"));
+    QCOMPARE(stored(3).value(equipmentField("Codice")), QStringLiteral("LV-03"));
     QCOMPARE(e.txtCodice->text(), QStringLiteral("  TR-99 "));
     QVERIFY(m_dialogs->messages().isEmpty());
 }

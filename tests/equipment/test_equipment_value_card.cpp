@@ -154,7 +154,7 @@ void TestEquipmentValueCard::totalOfManyRecordsAndLines()
                  QStringLiteral("  Valore: € 1234567,8912  gru a torre"));
     QByteArray record;
     QVERIFY(Summary(TotalValue::design()).reread(Archives::equipmentPath(), outcome.lines.last(), &record));
-    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value("Marca"), "Liebherr");
+    QCOMPARE(Record::decode(Layouts::equipment(), record.constData()).value(equipmentField("Marca")), "Liebherr");
 }
 
 void TestEquipmentValueCard::cardLayoutAndFill()

@@ -94,7 +94,8 @@ void TestJournalAreaScreens::typicalDay()
     QCOMPARE(m_dialogs->lastMessage(), kAppended);
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("1"));
     QCOMPARE(QFileInfo(archive).size(), 12179);
-    QCOMPARE(storedPage(archive, 1).value(u"Annotazioni"), QStringLiteral("Getto del solaio.\r\nControllo armature."));
+    QCOMPARE(storedPage(archive, 1).value(journalField("Annotazioni")),
+             QStringLiteral("Getto del solaio.\r\nControllo armature."));
 
     click(m_editor->cmdNuovo);
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
@@ -156,10 +157,10 @@ void TestJournalAreaScreens::typicalDay()
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
     QCOMPARE(pagesIn(archive), 2);
     const Record second = storedPage(archive, 2);
-    QCOMPARE(second.value(u"File01"), QStringLiteral("Verbale di consegna.pdf"));
-    QCOMPARE(second.value(u"Desc01"), QStringLiteral("Verbale firmato"));
-    QCOMPARE(second.value(u"Meteo"), QStringLiteral("Pioggia"));
-    QVERIFY(storedPage(archive, 1).value(u"File01").isEmpty());
+    QCOMPARE(second.value(journalField("File01")), QStringLiteral("Verbale di consegna.pdf"));
+    QCOMPARE(second.value(journalField("Desc01")), QStringLiteral("Verbale firmato"));
+    QCOMPARE(second.value(journalField("Meteo")), QStringLiteral("Pioggia"));
+    QVERIFY(storedPage(archive, 1).value(journalField("File01")).isEmpty());
 
     click(m_editor->cmdEsci);
     QVERIFY(!m_editor->isVisible());

@@ -228,7 +228,7 @@ void TestJournalAttachmentScreen::attachmentsLostWhenMovingBeforeSaving()
     click(m_editor->cmdIndietro);
     click(m_editor->cmdAvanti);
     QVERIFY(m_editor->browse->attachments().file(1)->text().isEmpty());
-    QVERIFY(storedPage(path, 2).value(u"File01").isEmpty());
+    QVERIFY(storedPage(path, 2).value(journalField("File01")).isEmpty());
 }
 
 void TestJournalAttachmentScreen::attachmentsWriteBackByCallerKey_data()

@@ -107,9 +107,9 @@ void TestJournalEditor::duplicate()
     QCOMPARE(m_editor->focusWidget(), m_editor->txtMeteo);
     click(m_editor->cmdSalva);
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("2"));
-    QCOMPARE(storedPage(path, 2).value(u"Meteo"), QStringLiteral("Sole"));
-    QVERIFY(storedPage(path, 2).value(u"File01").isEmpty());
-    QCOMPARE(storedPage(path, 1).value(u"File01"), QStringLiteral("foto.jpg"));
+    QCOMPARE(storedPage(path, 2).value(journalField("Meteo")), QStringLiteral("Sole"));
+    QVERIFY(storedPage(path, 2).value(journalField("File01")).isEmpty());
+    QCOMPARE(storedPage(path, 1).value(journalField("File01")), QStringLiteral("foto.jpg"));
 }
 
 void TestJournalEditor::enterOrder_data()

@@ -98,7 +98,7 @@ void TestJournalPageSaving::saveWithOnlyTheManagerEmpty()
     m_editor->txtResponsabile->clear();
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->messages(), QStringList{kAppended});
-    QCOMPARE(storedPage(m_folder->file(QStringLiteral("Lavori.cnt")), 1).value(u"Direttore"),
+    QCOMPARE(storedPage(m_folder->file(QStringLiteral("Lavori.cnt")), 1).value(journalField("Direttore")),
              QStringLiteral("Ing. Neri"));
 }
 
@@ -209,9 +209,9 @@ void TestJournalPageSaving::saveOverwritesALoadedPage()
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
     QCOMPARE(pagesIn(path), 9);
-    QCOMPARE(storedPage(path, 7).value(u"Meteo"), QStringLiteral(" Vento forte"));
-    QCOMPARE(storedPage(path, 6).value(u"Meteo"), QStringLiteral("Meteo 6"));
-    QCOMPARE(storedPage(path, 8).value(u"Meteo"), QStringLiteral("Meteo 8"));
+    QCOMPARE(storedPage(path, 7).value(journalField("Meteo")), QStringLiteral(" Vento forte"));
+    QCOMPARE(storedPage(path, 6).value(journalField("Meteo")), QStringLiteral("Meteo 6"));
+    QCOMPARE(storedPage(path, 8).value(journalField("Meteo")), QStringLiteral("Meteo 8"));
 }
 
 void TestJournalPageSaving::saveOverASealedPageAsksFirst_data()
@@ -242,7 +242,7 @@ void TestJournalPageSaving::saveOverASealedPageAsksFirst()
     const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(path));
     if (yes) {
         QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
-        QCOMPARE(storedPage(path, 2).value(u"Meteo"), QStringLiteral("Pioggia"));
+        QCOMPARE(storedPage(path, 2).value(journalField("Meteo")), QStringLiteral("Pioggia"));
         QCOMPARE(c.entries.size(), 2);
         QCOMPARE(c.entries.at(1).event, QStringLiteral("modifica"));
         QCOMPARE(Seals::verify(path).pages.at(0).state, Seals::PageState::Changed);

@@ -31,12 +31,13 @@ QColor pixelAtMm(const QImage &image, double xMm, double yMm, double dpi)
 
 QString bothNames(const Record &r)
 {
-    return Text::trimBlanks(r.value(u"Cognome")) + QLatin1Char(' ') + Text::trimBlanks(r.value(u"Nome"));
+    return Text::trimBlanks(r.value(workerField("Cognome"))) + QLatin1Char(' ') +
+        Text::trimBlanks(r.value(workerField("Nome")));
 }
 constexpr SheetFill::Row kCardRows[] = {
-    {"txtIstruttore", nullptr, "", &bothNames},
-    {"txtComuneRes", "ComuneRes", "Comune di "},
-    {"txtCap", "Cap"},
+    {"txtIstruttore", {}, "", &bothNames},
+    {"txtComuneRes", workerField("ComuneRes"), "Comune di "},
+    {"txtCap", workerField("Cap")},
 };
 
 } // namespace
@@ -194,7 +195,7 @@ void TestReportFill::recordReadAtPosition()
     appendPages(path, {fullPage(), journalPage({{"Numero", "2/2026"}})});
     const std::optional<Record> second = Record::read(path, Layouts::journal(), 2);
     QVERIFY(second);
-    QCOMPARE(second->value(u"Numero"), QStringLiteral("2/2026"));
+    QCOMPARE(second->value(journalField("Numero")), QStringLiteral("2/2026"));
     QVERIFY(!Record::read(path, Layouts::journal(), 3));
     QVERIFY(!Record::read(path, Layouts::journal(), 0));
     QVERIFY(!Record::read(folder.file(QStringLiteral("nessuna/Cantiere.cnt")), Layouts::journal(), 1));

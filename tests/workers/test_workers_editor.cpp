@@ -72,12 +72,12 @@ void TestWorkersEditor::registryDay()
     QCOMPARE(m_dialogs->lastMessage(), kAppended);
     QCOMPARE(m_editor->lblPosizione->text(), QStringLiteral("1"));
     const Record first = stored(1);
-    QCOMPARE(first.value(u"CodFisc"), QStringLiteral("VRDGPP70B02F205Z"));
-    QCOMPARE(first.value(u"ProvRes"), QStringLiteral("MI"));
-    QCOMPARE(first.value(u"Decorrenza"), kToday);
-    QCOMPARE(first.value(u"Scadenza"), kToday);
-    QCOMPARE(first.value(u"Preavviso"), QStringLiteral("0"));
-    QCOMPARE(first.value(u"Rata"), QStringLiteral("0,00"));
+    QCOMPARE(first.value(workerField("CodFisc")), QStringLiteral("VRDGPP70B02F205Z"));
+    QCOMPARE(first.value(workerField("ProvRes")), QStringLiteral("MI"));
+    QCOMPARE(first.value(workerField("Decorrenza")), kToday);
+    QCOMPARE(first.value(workerField("Scadenza")), kToday);
+    QCOMPARE(first.value(workerField("Preavviso")), QStringLiteral("0"));
+    QCOMPARE(first.value(workerField("Rata")), QStringLiteral("0,00"));
 
     click(m_editor->cmdNuovo);
     QVERIFY(m_editor->lblPosizione->text().isEmpty());
@@ -128,7 +128,7 @@ void TestWorkersEditor::registryDay()
     m_editor->txtTelCel->setText(QStringLiteral("347 7654321"));
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
-    QCOMPARE(stored(1).value(u"TelCel"), QStringLiteral("347 7654321"));
+    QCOMPARE(stored(1).value(workerField("TelCel")), QStringLiteral("347 7654321"));
     QCOMPARE(storedCount(), 2);
     click(m_editor->cmdAvanti);
     QCOMPARE(m_editor->txtCognome->text(), QStringLiteral("Neri"));
@@ -221,7 +221,7 @@ void TestWorkersEditor::storedTextComesBackAsItWas()
     const RecordLayout &layout = Layouts::workers();
     const int size = layout.recordSize();
     QCOMPARE(after.left(size), before.left(size));
-    QCOMPARE(stored(2).value(u"Nome"), QStringLiteral("Mario Luigi"));
+    QCOMPARE(stored(2).value(workerField("Nome")), QStringLiteral("Mario Luigi"));
     for (int i = 0; i < layout.fieldCount(); ++i) {
         if (layout.fieldName(i) == QLatin1String("Nome"))
             continue;

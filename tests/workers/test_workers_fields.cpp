@@ -208,7 +208,7 @@ void TestWorkersFields::provinceLists()
     openEditor();
     m_editor->txtProvNasc->setFocus();
     QTest::keyClicks(m_editor->txtProvNasc, QStringLiteral("zz"));
-    QCOMPARE(m_editor->browse->current().value(u"ProvNasc"), QStringLiteral("ZZ"));
+    QCOMPARE(m_editor->browse->current().value(workerField("ProvNasc")), QStringLiteral("ZZ"));
 }
 
 void TestWorkersFields::checkButtons_data()
@@ -317,7 +317,7 @@ void TestWorkersFields::attachmentsOfTheWorker()
         click(screen->btnApplica);
     });
     click(m_editor->cmdFile);
-    QCOMPARE(m_editor->browse->current().value(u"Desc02"), QStringLiteral("Contratto"));
+    QCOMPARE(m_editor->browse->current().value(workerField("Desc02")), QStringLiteral("Contratto"));
 }
 
 void TestWorkersFields::helpOfTheEditor()

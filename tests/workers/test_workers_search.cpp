@@ -36,7 +36,7 @@ QStringList filterTexts(const Fields &filters)
     QStringList out(int(d.filters.size()));
     for (const auto &[field, text] : filters)
         for (int i = 0; i < int(d.filters.size()); ++i)
-            if (field == QLatin1String(d.filters[i].field))
+            if (field == d.layout->fieldName(d.filters[i].field.index))
                 out[i] = text;
     return out;
 }
@@ -66,9 +66,9 @@ void TestWorkersSearch::everyFilterMatchesItsOwnField()
     QCOMPARE(design.filters.size(), std::size_t(10));
     QList<Fields> records;
     for (std::size_t k = 0; k < design.filters.size(); ++k) {
-        QVERIFY(Layouts::workers().indexOf(design.filters[k].field) >= 0);
-        records.append({{"Cognome", QStringLiteral("Persona%1").arg(k)},
-                        {QString::fromLatin1(design.filters[k].field), QStringLiteral("x MARCA%1 y").arg(k)}});
+        records.append(
+            {{"Cognome", QStringLiteral("Persona%1").arg(k)},
+             {Layouts::workers().fieldName(design.filters[k].field.index), QStringLiteral("x MARCA%1 y").arg(k)}});
     }
     writeWorkers(records);
     const Search search(design);
@@ -210,7 +210,7 @@ void TestWorkersSearch::contractSummarySkipsUnreadableRecords()
 
     QByteArray record;
     QVERIFY(Summary(ContractSummary::design()).reread(Archives::workersPath(), list.lines.at(0), &record));
-    QCOMPARE(Record::decode(Layouts::workers(), record.constData()).value("Cognome"), "Neri");
+    QCOMPARE(Record::decode(Layouts::workers(), record.constData()).value(workerField("Cognome")), "Neri");
 
     // An empty archive gives an empty list.
     QVERIFY(Fixtures::writeArchive(Archives::workersPath(), Layouts::workers(), {}));

@@ -79,7 +79,7 @@ void TestWorkersSearchExport::searchAndReload()
     m_editor->txtNote->setText(QStringLiteral("rinnovato"));
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->lastMessage(), kOverwritten);
-    QCOMPARE(stored(1).value(u"Note"), QStringLiteral("rinnovato"));
+    QCOMPARE(stored(1).value(workerField("Note")), QStringLiteral("rinnovato"));
     QCOMPARE(storedCount(), 3);
 }
 

@@ -203,8 +203,9 @@ void TestWorkersSheetCard::cardFillsTheEditorTexts()
     QCOMPARE(memo("txtCodFisc"), "");
     // Every value memo comes from one field or two; the notice days are printed nowhere.
     for (const WorkerCard::Row &row : WorkerCard::rows()) {
-        QVERIFY(Layouts::workers().indexOf(row.field) >= 0);
-        QVERIFY(QLatin1String(row.field) != QLatin1String("Preavviso"));
+        QVERIFY(row.field);
+        QVERIFY(row.field.index != workerField("Preavviso").index &&
+                row.joined.index != workerField("Preavviso").index);
     }
     report.prepare(QStringLiteral("10/06/2024"));
     const Report::DrawnObject *notes = ReportProbe::drawnObject(report.prepared(), u"txtNote");

@@ -11,24 +11,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-int EditorKit::capacity(const char *field) const
-{
-    const int i = m_layout.indexOf(QLatin1String(field));
-    Q_ASSERT_X(i >= 0, "EditorKit", field);
-    return i < 0 ? 0 : m_layout.field(i).capacity;
-}
-
 QWidget *EditorKit::place(const Placement &p, QWidget *parent)
 {
-    const QByteArray name = QByteArray(p.kind == Kind::Check ? "chk" : "txt") + p.field;
+    const FieldSpec &spec = m_layout.field(p.field.index);
+    const QByteArray name = QByteArray(p.kind == Kind::Check ? "chk" : "txt") + spec.name;
     const QRect g = p.geometry;
     const QString caption = QString::fromUtf8(p.caption);
     if (p.kind != Kind::Check) {
         const QByteArray captionName = "lblCampo" + QByteArray::number(++m_captions).rightJustified(2, '0');
         Widgets::label(parent, captionName.constData(), caption, QRect(g.left(), g.top() - 19, g.width(), 17), 9, true);
-        m_frames << QLatin1String(p.field);
+        m_frames << QLatin1String(spec.name);
     }
-    const int limit = p.typingLimit > 0 ? std::min(p.typingLimit, capacity(p.field)) : capacity(p.field);
+    const int limit = p.typingLimit > 0 ? std::min(p.typingLimit, spec.capacity) : spec.capacity;
 
     QWidget *control = nullptr;
     switch (p.kind) {

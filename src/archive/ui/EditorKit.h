@@ -73,11 +73,8 @@ public:
                 : f.member.memo             ? Kind::Memo
                 : f.member.check            ? Kind::Check
                                             : Kind::Combo;
-            const Placement p{kind,         m_layout.field(f.field.index).name,
-                              f.caption,    f.geometry,
-                              f.input,      f.alignment,
-                              f.dateWord,   f.hint,
-                              f.typingLimit};
+            const Placement p{kind,        f.field,    f.caption, f.geometry,   f.input,
+                              f.alignment, f.dateWord, f.hint,    f.typingLimit};
             QWidget *control = place(p, panels.begin()[f.panel]);
             if (f.member.line)
                 screen->*f.member.line = static_cast<QLineEdit *>(control);
@@ -110,13 +107,11 @@ public:
     // The hints of the fields and tools placed, with `more`, written into `panInfo`.
     void hints(QLabel *panInfo, const QList<QWidget *> &backgrounds, std::span<const Hint> more = {});
 
-    int capacity(const char *field) const;
-
 private:
     enum class Kind { Line, Date, Memo, Check, Combo };
     struct Placement {
         Kind kind;
-        const char *field;
+        RecordField field;
         const char *caption;
         QRect geometry;
         Input input;

@@ -228,7 +228,8 @@ void TfrmGiornale::impLavoratoriClick()
 {
     TfrmTrovaIstruttori::openForJournal(this, [this](const Record &worker) {
         const QString entry =
-            PageEntries::workerEntry(worker.value(u"Codice"), worker.value(u"Cognome"), worker.value(u"Nome"));
+            PageEntries::workerEntry(worker.value(workerField("Codice")), worker.value(workerField("Cognome")),
+                                     worker.value(workerField("Nome")));
         FieldAccess::setText(txtOperai, PageEntries::appended(FieldAccess::text(txtOperai), entry));
     });
 }
@@ -236,7 +237,7 @@ void TfrmGiornale::impLavoratoriClick()
 void TfrmGiornale::impAttrezzatureClick()
 {
     TfrmTrovaAttrezzature::openForJournal(this, [this](const Record &machine) {
-        const QString entry = PageEntries::machineEntry(machine.value(u"Descrizione"));
+        const QString entry = PageEntries::machineEntry(machine.value(equipmentField("Descrizione")));
         FieldAccess::setText(txtOperai, PageEntries::appended(FieldAccess::text(txtOperai), entry));
     });
 }
