@@ -1,6 +1,8 @@
 #include "journal/Seals.h"
 
 #include "archive/ArchiveFile.h"
+#include "archive/Attachments.h"
+#include "archive/LayoutFields.h"
 #include "archive/ListLines.h"
 #include "archive/Record.h"
 #include "foundation/FileFailure.h"
@@ -84,7 +86,27 @@ struct History {
     bool changed = false;
     bool gap = false; // the record changed once without an entry
     QSet<QByteArray> signedHashes;
+    QByteArray pictures; // what the last print with an annex sealed of the record as it is now
 };
+
+// Whether every picture a seal covers ("slot:sha256,...") is still the file the page names
+// in that slot, with the same bytes.
+bool picturesUnchanged(const QByteArray &sealedPictures, const QByteArray &record)
+{
+    const RecordLayout &layout = Layouts::journal();
+    const int firstFile = journalField("File01").index;
+    for (const QByteArray &part : sealedPictures.split(',')) {
+        const qsizetype colon = part.indexOf(':');
+        const int slot = part.left(colon).toInt();
+        if (colon < 0 || slot < 1 || slot > 3)
+            return false;
+        const QString name = Record::decodeField(layout, record.constData(), firstFile + slot - 1, true);
+        QByteArray bytes;
+        if (Attachments::read(name, &bytes) != Attachments::Read::Done || recordSha256(bytes) != part.mid(colon + 1))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -228,19 +250,30 @@ Verification verify(const QString &archivePath)
         const QByteArray before = isChange(e) ? e.oldSha256 : e.recordSha256;
         if (!h.last.isEmpty() && before != h.last)
             h.gap = true;
+        // Pictures sealed with an earlier record no longer speak for the page.
+        if (e.recordSha256 != h.last)
+            h.pictures.clear();
+        if (!picturesOf(e).isEmpty())
+            h.pictures = picturesOf(e);
         h.changed = h.changed || isChange(e);
         h.last = e.recordSha256;
         h.date = e.date;
     }
     QHash<qint64, QByteArray> onDisk;
+    QSet<qint64> picturesChanged;
     if (!pages.isEmpty()) {
         const qint64 highest = *std::max_element(pages.keyBegin(), pages.keyEnd());
         const int size = Layouts::journal().recordSize();
         ArchiveFile file(archivePath, size);
         const bool read =
             QFile::exists(archivePath) && file.open() && file.scan([&](qint64 position, const char *bytes) {
-                if (pages.contains(position))
-                    onDisk.insert(position, recordSha256(QByteArray::fromRawData(bytes, size)));
+                const auto page = pages.constFind(position);
+                if (page == pages.constEnd())
+                    return position < highest;
+                const QByteArray record = QByteArray::fromRawData(bytes, size);
+                onDisk.insert(position, recordSha256(record));
+                if (!page->pictures.isEmpty() && !picturesUnchanged(page->pictures, record))
+                    picturesChanged.insert(position);
                 return position < highest;
             });
         v.readable = v.readable && read;
@@ -252,7 +285,7 @@ Verification verify(const QString &archivePath)
         PageCheck p;
         p.position = position;
         p.date = h.date;
-        if (h.gap || onDisk.value(position) != h.last)
+        if (h.gap || onDisk.value(position) != h.last || picturesChanged.contains(position))
             p.state = PageState::Altered;
         else if (!h.signedHashes.isEmpty())
             p.state = h.signedHashes.contains(onDisk.value(position)) ? PageState::Signed : PageState::SignedChanged;

@@ -1,5 +1,5 @@
-// The photo annex printed after a journal page, the pictures it holds in the PDF, what the seal
-// records of it, and the whole-journal PDF of a period.
+// The photo annex printed after a journal page, the pictures it holds in the PDF, and the
+// whole-journal PDF of a period.
 #include "archive/Attachments.h"
 #include "archive/Record.h"
 #include "archive/RecordLayout.h"
@@ -11,10 +11,11 @@
 
 #include "CliRunner.h"
 #include "Fixtures.h"
+#include "PhotoFixtures.h"
 #include "ReportProbe.h"
+#include "SealFixtures.h"
 #include "TestFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QPainter>
 #include <QProcess>
@@ -22,24 +23,13 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+using PhotoFixtures::marked;
+using PhotoFixtures::page;
+using PhotoFixtures::sealEntries;
+using SealFixtures::pdfText;
+using SealFixtures::sha;
+
 namespace {
-
-Fixtures::Fields page(const QString &date, const Fixtures::Fields &attached = {})
-{
-    Fixtures::Fields f{{"Numero", "7"},      {"Data", date},         {"Committente", "Comune"}, {"Impresa", "Edil"},
-                       {"Oggetto", "Ponte"}, {"Direttore", "Rossi"}, {"Annotazioni", "Getto"}};
-    f.append(attached);
-    return f;
-}
-
-// A picture of `size`: the top-left quarter blue, the rest red.
-QImage marked(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QPainter(&image).fillRect(0, 0, size.width() / 2, size.height() / 2, Qt::blue);
-    return image;
-}
 
 // A PNG whose right half is transparent.
 QByteArray halfTransparentPng(QSize size)
@@ -59,11 +49,6 @@ QString run(const QString &program, const QStringList &args)
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString &pdf)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 // The images of a PDF as `pdfimages -list` gives them: type, encoding, x-ppi and y-ppi.
@@ -90,10 +75,6 @@ bool hasPoppler()
         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-QByteArray sha(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
-
-QList<SealEntry> entries(const QString &archive) { return SealRegister::read(SealRegister::pathFor(archive)).entries; }
-
 } // namespace
 
 class TestPhotoAnnex : public QObject {
@@ -105,9 +86,6 @@ private slots:
     void pdfHoldsJpegImagesAndStaysArchival();
     void unprintablePicturesBecomeFramedNotes_data();
     void unprintablePicturesBecomeFramedNotes();
-    void theSealHoldsEachPictureHash();
-    void registersWithoutPicturesStayReadable();
-    void aTamperedPictureListBreaksTheChain();
     void periodSelectsPagesByDate_data();
     void periodSelectsPagesByDate();
     void cliOptions_data();
@@ -267,7 +245,7 @@ void TestPhotoAnnex::unprintablePicturesBecomeFramedNotes()
     QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
     QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), 2);
     // The register records the files read from the folder, never one outside it.
-    const QList<SealEntry> sealed = entries(archive);
+    const QList<SealEntry> sealed = sealEntries(archive);
     QCOMPARE(sealed.size(), 1);
     QByteArray pictures = "2:" + sha(Fixtures::readFile(folder.file(QStringLiteral("Documenti_Allegati/buona.png"))));
     if (name == QLatin1String("rotta.jpg"))
@@ -279,78 +257,6 @@ void TestPhotoAnnex::unprintablePicturesBecomeFramedNotes()
     QVERIFY2(text.contains(note), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Prima")));
     QCOMPARE(pdfImages(pdf).size(), 1);
-}
-
-void TestPhotoAnnex::theSealHoldsEachPictureHash()
-{
-    TestFolder folder;
-    QVERIFY(QDir().mkpath(Attachments::folder()));
-    const QByteArray one = Fixtures::pictureFile(marked(QSize(300, 200)), "jpeg");
-    const QByteArray three = Fixtures::pictureFile(marked(QSize(200, 300)), "png");
-    folder.write(QStringLiteral("Documenti_Allegati/uno.jpg"), one);
-    folder.write(QStringLiteral("Documenti_Allegati/tre.png"), three);
-    const QString archive = folder.file(QStringLiteral("Ponte.cnt"));
-    QVERIFY(Fixtures::writeArchive(archive, Layouts::journal(),
-                                   {page("06/03/2026", {{"File01", "uno.jpg"}, {"File03", "tre.png"}})}));
-    const QString pdf = folder.file(QStringLiteral("p.pdf"));
-    QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
-    QCOMPARE(entries(archive).size(), 1);
-    QCOMPARE(Seals::picturesOf(entries(archive).last()), "1:" + sha(one) + ",3:" + sha(three));
-    // The same page with the same pictures is sealed once.
-    QCOMPARE(JournalPrint::writeJournalPdf(archive, pdf), JournalPrint::Result::Done);
-    QCOMPARE(entries(archive).size(), 1);
-    // A picture replaced in the folder is a new annex: a new seal.
-    const QByteArray other = Fixtures::pictureFile(marked(QSize(310, 200)), "jpeg");
-    folder.write(QStringLiteral("Documenti_Allegati/uno.jpg"), other);
-    QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
-    QCOMPARE(entries(archive).size(), 2);
-    QCOMPARE(Seals::picturesOf(entries(archive).last()), "1:" + sha(other) + ",3:" + sha(three));
-    // Printed without its annex, the seal covers the record alone.
-    QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf, false), JournalPrint::Result::Done);
-    QCOMPARE(entries(archive).size(), 3);
-    QVERIFY(Seals::picturesOf(entries(archive).last()).isEmpty());
-    const SealRegister::Contents c = SealRegister::read(SealRegister::pathFor(archive));
-    QCOMPARE(c.brokenAt, 0);
-    QVERIFY(Seals::passed(Seals::verify(archive)));
-    // The cli lists them.
-    const CliRunner::Run seals = CliRunner::inProcess({QStringLiteral("seals"), QStringLiteral("Ponte")});
-    QCOMPARE(seals.status, 0);
-    QVERIFY(seals.out.contains(QStringLiteral("{\"sha256\":\"%1\",\"slot\":3}").arg(QString::fromLatin1(sha(three)))));
-}
-
-void TestPhotoAnnex::registersWithoutPicturesStayReadable()
-{
-    TestFolder folder;
-    const QString archive = folder.file(QStringLiteral("Ponte.cnt"));
-    QVERIFY(Fixtures::writeArchive(archive, Layouts::journal(), {page("06/03/2026")}));
-    const QString pdf = folder.file(QStringLiteral("p.pdf"));
-    QCOMPARE(JournalPrint::writePagePdf(archive, 1, pdf), JournalPrint::Result::Done);
-    // A page without pictures keeps the entry of twelve fields that earlier registers hold.
-    const QByteArray line = Fixtures::readFile(SealRegister::pathFor(archive)).trimmed();
-    QCOMPARE(line.count('\t'), 11);
-    SealEntry e;
-    QVERIFY(SealRegister::parse(line, &e));
-    QVERIFY(e.details.isEmpty());
-    QCOMPARE(SealRegister::read(SealRegister::pathFor(archive)).brokenAt, 0);
-}
-
-void TestPhotoAnnex::aTamperedPictureListBreaksTheChain()
-{
-    TestFolder folder;
-    QVERIFY(QDir().mkpath(Attachments::folder()));
-    folder.write(QStringLiteral("Documenti_Allegati/uno.jpg"), Fixtures::pictureFile(marked(QSize(300, 200)), "jpeg"));
-    const QString archive = folder.file(QStringLiteral("Ponte.cnt"));
-    QVERIFY(Fixtures::writeArchive(archive, Layouts::journal(), {page("06/03/2026", {{"File01", "uno.jpg"}})}));
-    QCOMPARE(JournalPrint::writePagePdf(archive, 1, folder.file(QStringLiteral("p.pdf"))), JournalPrint::Result::Done);
-    QByteArray bytes = Fixtures::readFile(SealRegister::pathFor(archive));
-    QCOMPARE(bytes.count('\t'), 12);
-    const qsizetype at = bytes.indexOf("\t1:") + 3;
-    bytes[at] = bytes[at] == '0' ? '1' : '0';
-    QFile f(SealRegister::pathFor(archive));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
-    QCOMPARE(SealRegister::read(SealRegister::pathFor(archive)).brokenAt, 1);
 }
 
 void TestPhotoAnnex::periodSelectsPagesByDate_data()
@@ -405,7 +311,7 @@ void TestPhotoAnnex::periodSelectsPagesByDate()
     QCOMPARE(r, JournalPrint::Result::Done);
     QCOMPARE(Fixtures::countPdfPages(Fixtures::readFile(pdf)), expected.size());
     QStringList sealed;
-    for (const SealEntry &e : entries(archive))
+    for (const SealEntry &e : sealEntries(archive))
         sealed << QString::number(e.position);
     QCOMPARE(sealed, expected);
     if (!hasPoppler())
