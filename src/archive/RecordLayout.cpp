@@ -29,14 +29,6 @@ RecordLayout::RecordLayout(const char *archiveName, TextForm form, std::span<con
     }
 }
 
-int RecordLayout::indexOf(QAnyStringView name) const
-{
-    for (int i = 0; i < fieldCount(); ++i)
-        if (QAnyStringView::equal(name, QLatin1String(m_fields[i].name)))
-            return i;
-    return -1;
-}
-
 namespace Layouts {
 
 const RecordLayout &journal()

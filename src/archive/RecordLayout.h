@@ -27,7 +27,6 @@ public:
     QString fieldName(int i) const { return QString::fromLatin1(m_fields[i].name); }
     int offset(int i) const { return m_offsets[i]; }
     int recordSize() const { return m_size; }
-    int indexOf(QAnyStringView name) const; // -1 when the layout has no such field
 
 private:
     const char *m_archiveName;

@@ -334,7 +334,7 @@ void TestSearch::rereadTakesTheRecordAtItsPosition()
     QCOMPARE(outcome.lines.at(0).text, outcome.lines.at(1).text);
     QCOMPARE(positions(outcome.lines), (QList<qint64>{1, 3}));
 
-    const int meteo = Layouts::journal().indexOf(u"Meteo");
+    const int meteo = journalField("Meteo").index;
     for (const auto &[row, expected] : {std::pair{0, "primo"}, std::pair{1, "terzo"}}) {
         QByteArray record;
         QVERIFY(search.reread(path, outcome.lines.at(row), &record));

@@ -416,7 +416,7 @@ void TestSearchScreens::pageEditorSearchThenSaveOverwritesThatPage()
     qint64 count = 0;
     QVERIFY(file.count(&count));
     QCOMPARE(count, 3);
-    const int meteo = Layouts::journal().indexOf(u"Meteo");
+    const int meteo = journalField("Meteo").index;
     QByteArray bytes;
     QVERIFY(file.read(1, &bytes));
     QCOMPARE(Record::decodeField(Layouts::journal(), bytes.constData(), meteo), QStringLiteral("corretto"));

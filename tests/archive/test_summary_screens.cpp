@@ -50,7 +50,7 @@ protected:
     ListLines::Collected collectLines() override
     {
         const RecordLayout &layout = Layouts::equipment();
-        const int done = layout.indexOf(u"Effettuata");
+        const int done = equipmentField("Effettuata").index;
         return ListLines::collect(archivePath(), layout, [&](qint64, const char *record) -> std::optional<QString> {
             if (Text::trimBlanks(Record::decodeField(layout, record, done)) != QLatin1String("No"))
                 return std::nullopt;

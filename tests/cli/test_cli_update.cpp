@@ -127,7 +127,7 @@ void TestCliUpdate::fieldsNotGivenKeepTheirBytes()
     QFETCH(QString, changed);
     TestFolder folder;
     const RecordLayout &layout = *Fixtures::layoutNamed(archive);
-    const int i = layout.indexOf(field);
+    const int i = Fixtures::fieldIndex(layout, field);
     QByteArray slot = layout.form() == TextForm::LengthPrefixed ? char(text.size()) + text : text;
     slot = slot.leftJustified(layout.field(i).capacity + 1, '\0', true);
     QByteArray record = Record(layout).encode();

@@ -137,7 +137,7 @@ void TestJournalPageSaving::saveCutsAnnotationsAt3000Bytes()
         expected +=
             QStringLiteral("%1").arg(line, 3, 10, QLatin1Char('0')) + QString(95, QChar(u'a')) + QStringLiteral("\r\n");
     const QByteArray raw = m_folder->read(QStringLiteral("Lavori.cnt"));
-    const int offset = Layouts::journal().offset(Layouts::journal().indexOf(u"Annotazioni"));
+    const int offset = Layouts::journal().offset(journalField("Annotazioni").index);
     QCOMPARE(raw.mid(offset, 3000), expected.toLatin1());
     QCOMPARE(raw.at(offset + 3000), '\0');
     QCOMPARE(m_editor->txtAnnotazioni->toPlainText(), typed); // the screen keeps what was typed
@@ -266,7 +266,7 @@ void TestJournalPageSaving::unchangedMemosSaveTheSameBytes_data()
     QTest::addColumn<bool>("lineFeeds");
     const RecordLayout &layout = Layouts::journal();
     for (int i = 0; i < layout.fieldCount(); ++i) {
-        if (qobject_cast<QPlainTextEdit *>(m_editor->browse->control(layout.fieldName(i)))) {
+        if (qobject_cast<QPlainTextEdit *>(m_editor->browse->control(i))) {
             QTest::addRow("%s, CR LF", layout.field(i).name) << layout.fieldName(i) << false;
             QTest::addRow("%s, nearly full with LF only", layout.field(i).name) << layout.fieldName(i) << true;
         }
@@ -287,7 +287,7 @@ void TestJournalPageSaving::unchangedMemosSaveTheSameBytes()
             text += QStringLiteral("\r\n");
         text += Text::fromCp1252(QByteArray(1, char(byte)));
     }
-    const int capacity = layout.field(layout.indexOf(field)).capacity;
+    const int capacity = layout.field(Fixtures::fieldIndex(layout, field)).capacity;
     if (lineFeeds) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         while (text.size() < capacity)

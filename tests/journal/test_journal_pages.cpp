@@ -72,7 +72,7 @@ void TestJournalPages::appendingTheSameEntryTwice()
 void TestJournalPages::annotationsAreCutAt3000BytesWithCrLfCountingTwo()
 {
     const RecordLayout &layout = Layouts::journal();
-    const int field = layout.indexOf(u"Annotazioni");
+    const int field = journalField("Annotazioni").index;
     QString line = QString(98, QChar(u'x'));
     QString text;
     while (text.size() < 3500)

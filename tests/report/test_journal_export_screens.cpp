@@ -218,7 +218,7 @@ void TestJournalExportScreens::wholeJournalOfAPeriod()
         QVERIFY(file.open());
         for (const char *date : {"01/03/2026", "05/03/2026", "10/03/2026"}) {
             Record r(Layouts::journal());
-            r.setValue(Layouts::journal().indexOf(u"Data"), QString::fromLatin1(date));
+            r.setValue(journalField("Data"), QString::fromLatin1(date));
             QVERIFY(file.append(r.encode()) > 0);
         }
     }

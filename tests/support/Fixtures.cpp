@@ -10,9 +10,17 @@
 
 namespace Fixtures {
 
+int fieldIndex(const RecordLayout &layout, QAnyStringView name)
+{
+    for (int i = 0; i < layout.fieldCount(); ++i)
+        if (QAnyStringView::equal(name, QLatin1String(layout.field(i).name)))
+            return i;
+    return -1;
+}
+
 void setField(Record &r, QAnyStringView field, const QString &text)
 {
-    const int i = r.layout().indexOf(field);
+    const int i = fieldIndex(r.layout(), field);
     QVERIFY2(i >= 0, "no such record field");
     r.setValue(i, text);
 }

@@ -20,6 +20,9 @@ using Fields = QList<QPair<QString, QString>>;
 
 QByteArray record(const RecordLayout &layout, const Fields &fields);
 // Sets the field named `field` of `r`, looked up in its layout.
+// The index of the field named `name` (a name held as data, as in a data table); -1 when the
+// layout has none.
+int fieldIndex(const RecordLayout &layout, QAnyStringView name);
 void setField(Record &r, QAnyStringView field, const QString &text);
 // Rewrites the record at `position` of an open archive as the program does; false on failure.
 bool rewrite(ArchiveFile &file, qint64 position, const QByteArray &record);

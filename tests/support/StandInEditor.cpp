@@ -1,5 +1,7 @@
 #include "StandInEditor.h"
 
+#include "Fixtures.h"
+
 #include "archive/ui/FieldAccess.h"
 #include "foundation/ui/EnterOrder.h"
 #include "foundation/ui/Widgets.h"
@@ -64,7 +66,10 @@ StandInEditor::StandInEditor(const RecordLayout &layout, const QString &path, Me
     browse = kit.protocol(lblPosizione, std::move(rules));
 }
 
-QWidget *StandInEditor::control(const QString &field) const { return browse->control(field); }
+QWidget *StandInEditor::control(const QString &field) const
+{
+    return browse->control(Fixtures::fieldIndex(*browse->rules().layout, field));
+}
 
 void StandInEditor::set(const QString &field, const QString &text)
 {

@@ -172,7 +172,7 @@ void TestWorkersEditor::saveChecksInOrder()
     QFETCH(QString, focus);
     openEditor();
     for (const auto &[field, text] : fields)
-        lineOf(m_editor->browse->control(field))->setText(text);
+        lineOf(m_editor->browse->control(Fixtures::fieldIndex(Layouts::workers(), field)))->setText(text);
     m_editor->txtNote->setFocus(); // not left through the notice days, so an empty one stays empty
     click(m_editor->cmdSalva);
     QCOMPARE(m_dialogs->messages().size(), 1);

@@ -8,6 +8,7 @@
 #include "foundation/ui/PictureButton.h"
 #include "workers/ui/Istruttori.h"
 
+#include "Fixtures.h"
 #include "ScreenFixtures.h"
 #include "WorkersScreensTest.h"
 
@@ -98,7 +99,7 @@ void TestWorkersFields::keyFilters()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     openEditor();
-    QWidget *control = m_editor->browse->control(field);
+    QWidget *control = m_editor->browse->control(Fixtures::fieldIndex(Layouts::workers(), field));
     QLineEdit *line = lineOf(control);
     QVERIFY(line);
     line->clear();
@@ -144,7 +145,7 @@ void TestWorkersFields::leavingRewrites()
     QFETCH(QString, text);
     QFETCH(QString, left);
     openEditor();
-    auto *line = qobject_cast<QLineEdit *>(m_editor->browse->control(field));
+    auto *line = qobject_cast<QLineEdit *>(m_editor->browse->control(Fixtures::fieldIndex(Layouts::workers(), field)));
     line->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), line);
     line->selectAll();
@@ -165,7 +166,7 @@ void TestWorkersFields::limitsFromTheRecordLayout()
         const int expected = layout.fieldName(i) == QLatin1String("Rata") ? 15 : layout.field(i).capacity;
         QCOMPARE(line->maxLength(), expected);
     }
-    QCOMPARE(layout.field(layout.indexOf(u"Rata")).capacity, 50);
+    QCOMPARE(layout.field(workerField("Rata").index).capacity, 50);
 }
 
 // Enter and Tab walk the 45 fields in the record's order; from the last, Enter returns to the first.

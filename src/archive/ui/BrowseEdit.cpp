@@ -104,12 +104,6 @@ void BrowseEdit::settle(QWidget *control, FieldRule::Rewrite rewrite)
     m_shown.insert(control, rewritten);
 }
 
-QWidget *BrowseEdit::control(QAnyStringView field) const
-{
-    const int i = m_rules.layout->indexOf(field);
-    return i < 0 ? nullptr : m_controls.at(i);
-}
-
 Record BrowseEdit::current() const
 {
     Record r(*m_rules.layout);

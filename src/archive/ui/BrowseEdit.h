@@ -78,7 +78,6 @@ public:
     Record current() const;          // the record as the controls hold it
     void show(const Record &record); // writes the record into the controls, as a record not stored
     QWidget *control(int field) const { return m_controls.at(field); }
-    QWidget *control(QAnyStringView field) const;
     AttachmentSlots &attachments() { return m_attachments; }
     const EditorRules &rules() const { return m_rules; }
 
