@@ -145,7 +145,7 @@ void TestRecordFields::storeConversions()
     QFETCH(QByteArray, stored);
     QFETCH(QString, loaded);
     const RecordLayout &layout = *layoutNamed(archive);
-    const int i = layout.indexOf(field);
+    const int i = Fixtures::fieldIndex(layout, field);
     const QByteArray bytes = recordWith(layout, i, typed);
     QCOMPARE(bytes.size(), layout.recordSize());
     QCOMPARE(bytes.mid(layout.offset(i), stored.size()), stored);
@@ -173,7 +173,7 @@ void TestRecordFields::multiLineTextsKeepCrLf()
     for (int i = 0; i < 1000; ++i)
         typed += QStringLiteral("ab\n");
     const RecordLayout &j = Layouts::journal();
-    const int field = j.indexOf(u"Annotazioni");
+    const int field = journalField("Annotazioni").index;
     const QByteArray bytes = recordWith(j, field, Text::toCrLf(typed));
     const QString stored = Record::decodeField(j, bytes.constData(), field);
     QCOMPARE(stored.size(), 3000);
