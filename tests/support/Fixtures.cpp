@@ -38,6 +38,13 @@ QByteArray record(const RecordLayout &layout, const Fields &fields)
     return r.encode();
 }
 
+QByteArray recordWith(const RecordLayout &layout, int field, const QString &text)
+{
+    Record r(layout);
+    r.setValue(field, text);
+    return r.encode();
+}
+
 bool writeArchive(const QString &path, const RecordLayout &layout, const QList<Fields> &records)
 {
     QFile::remove(path);

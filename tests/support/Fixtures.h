@@ -19,6 +19,8 @@ namespace Fixtures {
 using Fields = QList<QPair<QString, QString>>;
 
 QByteArray record(const RecordLayout &layout, const Fields &fields);
+// A record of `layout` whose field number `field` holds `text`; the other fields stay empty.
+QByteArray recordWith(const RecordLayout &layout, int field, const QString &text);
 // Sets the field named `field` of `r`, looked up in its layout.
 // The index of the field named `name` (a name held as data, as in a data table); -1 when the
 // layout has none.
