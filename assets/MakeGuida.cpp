@@ -35,7 +35,8 @@ int main(int argc, char **argv)
     doc.setDefaultStyleSheet(QStringLiteral("h1 { font-size: 26pt; color: #1E3A5F; }"
                                             "h2 { font-size: 15pt; color: #1E3A5F; margin-top: 18px; }"
                                             "h3 { font-size: 12pt; color: #5D85A6; }"
-                                            "p, li { line-height: 125%; }"));
+                                            "p, li { line-height: 125%; }"
+                                            "pre { margin-left: 24px; }"));
     // The pictures, under the names the text uses: "pictures/NAME.png".
     QDirIterator pictures(QStringLiteral(":/pictures"));
     while (pictures.hasNext()) {
