@@ -1,6 +1,7 @@
 // The four check screens as the user drives them: layout, focus and Enter, keys and retyping,
 // "Controlla" with its messages, long field texts and "Chiudi".
 #include "CheckMessages.h"
+#include "ScreenFixtures.h"
 #include "ScriptedDialogs.h"
 
 #include "checks/ui/Carta.h"
@@ -15,6 +16,8 @@
 #include <memory>
 
 using namespace CheckMessages;
+
+using Fixtures::typeText;
 
 namespace {
 
@@ -70,16 +73,6 @@ OpenScreen openScreen(const QString &name, const QString &entryText = QString())
         open.screen->setEntry(entryText);
     open.screen->show();
     return open;
-}
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "foundation/ui/Widgets.h"
 #include "journal/Journals.h"
 
+#include "ScreenFixtures.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,19 +16,11 @@
 #include <QMimeData>
 #include <QtTest>
 
+using Fixtures::typeText;
+
 namespace {
 
 enum class Way { Typed, InputMethod, CtrlV, MenuPaste, MiddleButton, Dropped };
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 // The standard context menu of the field, its Paste triggered as a click would.
 bool pasteFromMenu(QLineEdit *field)

@@ -13,42 +13,22 @@
 
 #include "CliRunner.h"
 #include "Fixtures.h"
+#include "SealFixtures.h"
 #include "TestAuthority.h"
 #include "TestFolder.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
+using SealFixtures::page;
+using SealFixtures::saveThroughTheRegister;
+using SealFixtures::sha;
+using SealFixtures::storedRecord;
+
 namespace {
-
-Fixtures::Fields page(const QString &date, const QString &note)
-{
-    return {{"Numero", "7"}, {"Data", date}, {"Committente", "Comune"}, {"Oggetto", "Scuola"}, {"Annotazioni", note}};
-}
-
-QByteArray sha(const QByteArray &bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
-
-QByteArray storedRecord(const QString &archive, qint64 position)
-{
-    const int size = Layouts::journal().recordSize();
-    return Fixtures::readFile(archive).mid((position - 1) * size, size);
-}
-
-// Saves `note` over `position` as the page editor does after its question.
-void saveThroughTheRegister(const QString &archive, qint64 position, const QString &note)
-{
-    const Seals::SaveCheck check = Seals::beforeSave(archive, position, storedRecord(archive, position));
-    const QByteArray bytes = Fixtures::record(Layouts::journal(), page("02/03/2026", note));
-    ArchiveFile file(archive, Layouts::journal().recordSize());
-    QVERIFY(file.open());
-    QVERIFY(Fixtures::rewrite(file, position, bytes));
-    file.close();
-    QVERIFY(Seals::afterSave(archive, position, check, bytes));
-}
 
 QList<SealEntry> signatures(const QString &archive)
 {

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QListWidget;
+class QWidget;
 
 // Helpers for the tests of screens.
 namespace Fixtures {
@@ -18,5 +19,7 @@ bool hideAllWindows();
 QStringList itemTexts(const QListWidget *list);
 // Double-clicks the item in `row` as the user does.
 void doubleClickRow(QListWidget *list, int row);
+// Types `text` into `w` character by character, as keys that carry only their text.
+void typeText(QWidget *w, const QString &text);
 
 } // namespace Fixtures
